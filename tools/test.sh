@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds and runs every test. Tests start their own Xvfb where they need a display and never
+# need a sound card.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+"$(dirname "$0")/build.sh" "$@"
+cd "${BUILD_DIR:-build}"
+ctest --output-on-failure -j"$(nproc)" --timeout 600
