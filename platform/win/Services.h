@@ -17,6 +17,8 @@ namespace win {
 // Desktop result codes: above 32 success; 2 file not found, 3 path not found, 8 out of memory,
 // 31 no association.
 constexpr int SE_ERR_FNF = 2, SE_ERR_PNF = 3, SE_ERR_OOM = 8, SE_ERR_NOASSOC = 31;
+// 5: the host refused to run the file; 11: the file is no program the host can run.
+constexpr int SE_ERR_ACCESSDENIED = 5, SE_ERR_BADFORMAT = 11;
 constexpr int SW_SHOW = 5;
 
 struct ShellRequest {

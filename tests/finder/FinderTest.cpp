@@ -1,0 +1,216 @@
+// FINDFILETWK as an outside program calls it: each case starts the C client in a process of
+// its own, with the drive table in its environment and its working folder on the current drive.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& p, const std::string& content = "x") {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+};
+
+class FinderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "twkrun-XXXXXX").string();
+        root_ = ::mkdtemp(tmpl.data());
+        for (char l = 'C'; l <= 'Z'; ++l) fs::create_directories(Folder(l));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    // The folder of a drive letter in this test.
+    fs::path Folder(char letter) const { return root_ / std::string(1, static_cast<char>(letter + 32)); }
+
+    // Every letter from C: to Z: the test does not name is absent, so that nothing but the
+    // test's own drives (not even the client's folder) can answer.
+    std::string Table(const std::map<char, std::string>& drives) const {
+        std::string t;
+        for (char l = 'C'; l <= 'Z'; ++l) {
+            auto it = drives.find(l);
+            std::string spec = it == drives.end() ? "absent" : it->second;
+            if (spec == "fixed" || spec == "cdrom") spec += ":" + Folder(l).string() + ":";
+            t += std::string(t.empty() ? "" : ";") + l + "=" + spec;
+        }
+        return t;
+    }
+
+    Outcome Find(const std::string& relativePath, const std::map<char, std::string>& drives, char current,
+                 const std::string& systemFiles = "") {
+        const std::string table = Table(drives);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "TWK_", 4) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
+        env.push_back("TWK_DRIVES=" + table);
+        env.push_back("TWK_CODEPAGE=1252");
+        env.push_back("TWK_BACKEND=headless");
+        env.push_back("TWK_WINDIR=" + root_.string());
+        if (!systemFiles.empty()) env.push_back("TWK_SYSFILES=" + systemFiles);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string client = FINDFILE_CLIENT, dll = TWKRUN_DLL, rel = relativePath;
+        char* argv[] = {client.data(), dll.data(), rel.data(), nullptr};
+        const std::string cwd = Folder(current).string();
+
+        int pipefd[2];
+        if (::pipe(pipefd) != 0) return {};
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(pipefd[1], 1);
+            ::close(pipefd[0]);
+            ::close(pipefd[1]);
+            if (::chdir(cwd.c_str()) != 0) ::_exit(90);
+            ::execve(argv[0], argv, envp.data());
+            ::_exit(91);
+        }
+        ::close(pipefd[1]);
+        Outcome o;
+        char buf[256];
+        for (ssize_t n; (n = ::read(pipefd[0], buf, sizeof buf)) > 0;) o.out.append(buf, static_cast<std::size_t>(n));
+        ::close(pipefd[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return o;
+    }
+
+    // The drive letter the library answered, checked for a two-byte result.
+    std::string Letter(const std::string& relativePath, const std::map<char, std::string>& drives, char current,
+                       const std::string& systemFiles = "") {
+        const Outcome o = Find(relativePath, drives, current, systemFiles);
+        EXPECT_EQ(o.exitCode, 0) << "client failed for " << relativePath;
+        if (o.out.size() != 4 || o.out.compare(0, 2, "1:") != 0) return "bad result: " + o.out;
+        return o.out.substr(2, 1);
+    }
+
+    fs::path root_;
+};
+
+TEST_F(FinderTest, TheCurrentDriveComesFirst) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "cdrom"}, {'E', "fixed"}};
+    WriteFile(Folder('D') / "INSTALL" / "LV1.TXT");
+    WriteFile(Folder('E') / "INSTALL" / "LV1.TXT");
+    fs::create_directories(Folder('E') / "Work");
+    EXPECT_EQ(Letter("INSTALL\\LV1.TXT", drives, 'E'), "E");
+    EXPECT_EQ(Letter("INSTALL\\LV1.TXT", drives, 'C'), "D");
+}
+
+TEST_F(FinderTest, ThenDToZPassingOverDrivesThatAreNotReady) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "nomedia"}, {'E', "cdrom"}, {'F', "absent"},
+                                                {'G', "cdrom"}, {'H', "nomedia"}};
+    WriteFile(Folder('E') / "INSTALL" / "TWKGBR.EXE");
+    WriteFile(Folder('G') / "INSTALL" / "TWKGBR.EXE");
+    EXPECT_EQ(Letter("INSTALL\\TWKGBR.EXE", drives, 'C'), "E");
+    EXPECT_EQ(Letter("install\\twkgbr.exe", drives, 'C'), "E");
+    // A drive whose folder has gone answers no size query either.
+    fs::remove_all(Folder('E'));
+    EXPECT_EQ(Letter("INSTALL\\TWKGBR.EXE", drives, 'C'), "G");
+}
+
+TEST_F(FinderTest, ACurrentDriveAmongDToZIsTriedAgainInItsTurn) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "fixed"}, {'E', "cdrom"}, {'F', "fixed"}};
+    WriteFile(Folder('F') / "DATA.BIN");
+    EXPECT_EQ(Letter("DATA.BIN", drives, 'F'), "F");
+    EXPECT_EQ(Letter("DATA.BIN", drives, 'E'), "F");
+    WriteFile(Folder('D') / "DATA.BIN");
+    EXPECT_EQ(Letter("DATA.BIN", drives, 'F'), "F");
+    EXPECT_EQ(Letter("DATA.BIN", drives, 'E'), "D");
+}
+
+TEST_F(FinderTest, DriveCCountsOnlyAsTheCurrentDrive) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'E', "fixed"}};
+    WriteFile(Folder('C') / "ONLYC.TXT");
+    EXPECT_EQ(Letter("ONLYC.TXT", drives, 'C'), "C");
+    EXPECT_EQ(Letter("ONLYC.TXT", drives, 'E'), "*");
+}
+
+TEST_F(FinderTest, OnlyNormalFilesAreFound) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "cdrom"}, {'E', "fixed"}};
+    fs::create_directories(Folder('D') / "LEVELS");
+    WriteFile(Folder('D') / ".HIDDEN");
+    WriteFile(Folder('D') / "IO.SYS");
+    WriteFile(Folder('E') / "LOCKED.TXT");
+    fs::permissions(Folder('E') / "LOCKED.TXT", fs::perms::owner_read);
+    const std::string sys = (Folder('D') / "IO.SYS").string();
+    EXPECT_EQ(Letter("LEVELS", drives, 'C', sys), "*");
+    EXPECT_EQ(Letter(".HIDDEN", drives, 'C', sys), "*");
+    EXPECT_EQ(Letter("IO.SYS", drives, 'C', sys), "*");
+    EXPECT_EQ(Letter("IO.SYS", drives, 'C'), "D");  // the same file, not marked as a system file
+    EXPECT_EQ(Letter("LOCKED.TXT", drives, 'C'), "E");  // read-only files are normal files
+}
+
+TEST_F(FinderTest, WildcardsMatchAsInADirectorySearch) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "cdrom"}, {'E', "cdrom"}, {'F', "cdrom"}};
+    WriteFile(Folder('D') / "LEVELS" / "DOOM" / "README.TXT");
+    WriteFile(Folder('E') / "LEVELS" / "DOOM" / "HELL1.WAD");
+    WriteFile(Folder('F') / "LEVELS" / "DOOM" / "HELL2.WAD");
+    EXPECT_EQ(Letter("LEVELS\\DOOM\\*.WAD", drives, 'C'), "E");
+    EXPECT_EQ(Letter("LEVELS\\DOOM\\HELL?.*", drives, 'C'), "E");
+    EXPECT_EQ(Letter("LEVELS\\DOOM\\HELL2.*", drives, 'C'), "F");
+    EXPECT_EQ(Letter("LEVELS\\*\\HELL1.WAD", drives, 'C'), "*");  // no wildcards in folders
+}
+
+TEST_F(FinderTest, AJoinedPathIsTestedAsItsFirst79Characters) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "cdrom"}, {'E', "cdrom"}};
+    // "D:\" and 76 characters: a folder of 40 and a file name of 35.
+    const std::string folder(40, 'F');
+    const std::string name = std::string(31, 'N') + ".TXT";
+    const std::string rel = folder + "\\" + name;
+    ASSERT_EQ(3 + rel.size(), 79u);
+    WriteFile(Folder('D') / folder / name);
+    WriteFile(Folder('E') / folder / (name + "MORE"));
+    EXPECT_EQ(Letter(rel + "MORE", drives, 'C'), "D");
+    fs::remove(Folder('D') / folder / name);
+    EXPECT_EQ(Letter(rel + "MORE", drives, 'C'), "*");  // E: holds the long name, which is never asked for
+}
+
+TEST_F(FinderTest, NoDriveHoldsTheFile) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "cdrom"}, {'Z', "fixed"}};
+    WriteFile(Folder('Z') / "OTHER.TXT");
+    EXPECT_EQ(Letter("MISSING.TXT", drives, 'C'), "*");
+    EXPECT_EQ(Letter("OTHER.TXT", drives, 'C'), "Z");
+    EXPECT_EQ(Letter("", drives, 'C'), "*");
+}
+
+TEST_F(FinderTest, OnlyTheTwoNamesAreExported) {
+    const std::string cmd = std::string("nm -D --defined-only '") + TWKRUN_DLL + "'";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::set<std::string> names;
+    char line[512];
+    while (std::fgets(line, sizeof line, p)) {
+        std::istringstream fields(line);
+        std::string addr, type, name;
+        fields >> addr >> type >> name;
+        if (!name.empty()) names.insert(name);
+    }
+    ASSERT_EQ(::pclose(p), 0);
+    EXPECT_EQ(names, (std::set<std::string>{"FINDFILETWK", "WEP"}));
+}
+
+}  // namespace
