@@ -23,6 +23,7 @@ public:
     int Spacing() const { return spacing_; }
     void SetSpacing(int s);
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
+    void Click() override;  // a Close button closes its form instead of firing OnClick
 
 protected:
     void PaintFace(TCanvas& canvas, const TRect& face, bool pressed) override;

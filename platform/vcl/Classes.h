@@ -63,6 +63,11 @@ public:
     bool Loading() const { return loading_; }
     void SetLoading(bool v) { loading_ = v; }
 
+protected:
+    // Frees the owned components, last created first. Classes whose parts the owned components
+    // still use (a form and its controls) call it first thing in their destructor.
+    void DestroyComponents();
+
 private:
     void Insert(TComponent* c) { components_.push_back(c); }
     void Remove(TComponent* c);

@@ -88,6 +88,10 @@ public:
     TRect VisibleRectInForm() const;        // its area clipped by every ancestor's client area
     virtual bool IsWindowed() const { return false; }
     virtual bool TakesFocus() const { return false; }  // in the tab order
+    // Whether the form turns a left press and release inside the control into Click; the
+    // windowed controls of their own kind (buttons, lists, memos) click themselves.
+    virtual bool ClickEvents() const { return true; }
+    TRect BoundsInForm() const;  // its rectangle in the form's client area, clipped by every ancestor
     bool Showing() const;  // visible, and every ancestor too
     // Paints the control at its place into the form's backing store.
     virtual void PaintControl(TCanvas& canvas) { (void)canvas; }
@@ -113,6 +117,20 @@ protected:
     TAlign align_ = alNone;
     TColor color_ = clBtnFace;
     TFont font_;
+    bool inPaint_ = false;  // the control's canvas is aimed at the paint cycle's target
+
+    // Where direct drawing on this control goes: the form's backing store, presented at once.
+    CanvasTarget DirectTarget() const;
+    void ApplyParentFont();
+    void ApplyParentColor();
+
+private:
+    friend class TWinControl;  // keeps parent_ in step with its list of children
+    void InvalidateArea(bool evenIfHidden);
+    // After direct drawing: windowed controls that lie above this one are painted again over the
+    // drawn area (form coordinates), as a desktop clips them out of a parent's drawing.
+    void PaintWindowedAbove(const TRect& formRect);
+    bool fontFromParent_ = false, colorFromParent_ = false;
 };
 
 // Windowless control with its own Paint, drawing on its parent's surface within its rectangle.
@@ -157,14 +175,19 @@ public:
     // Paints this control's own face (background, frame) and then its children.
     void PaintControl(TCanvas& canvas) override;
     virtual void PaintWindow(TCanvas& canvas);  // own face only; default fills with Color
+    bool ClickEvents() const override { return false; }
+    bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
 
 protected:
+    // The control's own canvas aimed at a paint cycle's target (TCustomControl's Paint).
+    TCanvas* PaintCanvas(const CanvasTarget& target);
     std::vector<TControl*> controls_;
     int tabOrder_ = -1;
     bool tabStop_ = false;
 
 private:
     std::unique_ptr<TCanvas> canvas_;
+    bool aligning_ = false;
 };
 
 // A windowed control that paints itself through Paint on its Canvas.
@@ -173,6 +196,7 @@ public:
     using TWinControl::TWinControl;
     virtual void Paint() {}
     void PaintWindow(TCanvas& canvas) override;
+    bool ClickEvents() const override { return true; }
 };
 
 }  // namespace vcl

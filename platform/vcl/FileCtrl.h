@@ -31,11 +31,19 @@ public:
     void KeyDown(int& key, TShiftState shift) override;
     bool TakesFocus() const override { return true; }
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DoEnter() override { Invalidate(); }
+    void DoExit() override;
+    static std::string DriveText(char letter);  // "c: [LABEL]"
 
 private:
     class DropDown;
+    friend class DropDown;
+    void Choose(char letter);  // the user's choice: like SetDrive, run under the error box
+    void PaintEntry(TCanvas& c, const TRect& r, char letter, bool highlighted);
     std::unique_ptr<DropDown> dropDown_;
     char drive_ = 0;
+    bool pressed_ = false;  // a left press began on the box (its release opens the list)
     TDirectoryListBox* dirList_ = nullptr;
     std::vector<char> letters_;
 };
@@ -58,10 +66,17 @@ public:
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
     void Loaded() override;
     int OpenedCount() const { return openedCount_; }  // entries from the root to the directory
+    // The folder an entry stands for (a DOS path as Directory gives it).
+    std::string PathOf(int index) const;
+    void OpenItem(int index);  // what a double-click on the entry does
+
+protected:
+    void DrawItem(TCanvas& canvas, int index, const TRect& rect, bool selected) override;
 
 private:
     void Build();
     std::string directory_;
+    std::string builtFor_;  // the directory the entries were read for
     int openedCount_ = 0;
 };
 

@@ -32,6 +32,7 @@
 namespace vcl {
 
 class TForm;
+struct FormClassInfo;
 
 struct PropValue {
     enum class Kind { Int, String, Ident, Set, List };
@@ -62,10 +63,12 @@ public:
     void Reference(const PropValue& v, std::function<void(TComponent*)> assign);
     void ResolveReferences();
     std::any HandlerByName(const std::string& name) const;  // empty when unknown
+    void SetClassInfo(const FormClassInfo* info) { info_ = info; }
 
 private:
     std::string resource_;
     TForm& form_;
+    const FormClassInfo* info_ = nullptr;
     int line_ = 0;
     std::vector<std::pair<PropValue, std::function<void(TComponent*)>>> refs_;
 };
@@ -117,6 +120,9 @@ Event LoadContext::Handler(const PropValue& v) {
 using ComponentFactory = std::function<TComponent*(TComponent* owner)>;
 void RegisterComponentClass(const std::string& className, ComponentFactory factory);
 bool IsComponentClassRegistered(const std::string& className);
+// The class library's own component classes; InitModule calls it (a static initialiser in a
+// static library would be dropped by the linker).
+void RegisterStandardComponentClasses();
 
 // Reads info.resource into form (see the top of this file). Form classes call it through
 // TForm::LoadForm from their constructor.

@@ -11,6 +11,8 @@
 
 namespace vcl {
 
+class TTimer;
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;  // panels use bsNone and bsSingle
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
@@ -76,6 +78,14 @@ public:
     TControl* ControlAtClientPos(TPoint p) const;  // deepest control, nullptr for the form itself
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
     void Loaded() override;
+    bool ClickEvents() const override { return true; }
+    // A control leaves the form (freed or moved away): forget every reference to it and to its
+    // children.
+    void ControlRemoved(TControl* c);
+    // Ends a press in progress (capture and click tracking), as when a modal loop begins.
+    void CancelMode();
+    // The next control in the tab order after from (nullptr: the first), or nullptr.
+    TWinControl* FindNextControl(TWinControl* from, bool forward) const;
     // Reads the form resource of a form class: components, properties, fields and handlers.
     template <class F>
     void LoadForm(F* self) {
@@ -84,10 +94,22 @@ public:
 
 protected:
     void PaintWindow(TCanvas& canvas) override;
+    // Keys the focused control left alone: Tab and Shift+Tab move the focus, Enter presses the
+    // default button, Escape the cancel button. Returns whether the key was used.
+    virtual bool DialogKey(int key, TShiftState shift);
+    bool activateOnShow_ = true;  // pop-up hint windows are shown without taking the activation
 
 private:
     void CreateHandle();
     void ApplyStyle();
+    win::WindowStyle StyleFor() const;
+    void MouseMessage(const win::Message& m);
+    void KeyMessage(const win::Message& m);
+    bool DoClose(TCloseAction& action);  // false when OnClose refused
+    int clientWidth_ = 0, clientHeight_ = 0;
+    bool closeHandled_ = false;       // Close already ran OnClose for this modal result
+    bool swallowChar_ = false;        // the character of a key used as a dialog key
+    TControl* clicked_ = nullptr;     // pressed with the left button, clicked if released inside
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TPosition position_ = poDesigned;
@@ -114,8 +136,12 @@ public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
 
-    const std::string& Title() const { return title_; }
-    void SetTitle(const std::string& t) { title_ = t; }
+    // Until set, the program's file name without its extension.
+    const std::string& Title() const;
+    void SetTitle(const std::string& t) {
+        title_ = t;
+        titleSet_ = true;
+    }
     // Sets the reference first, then builds the form and runs its creation handler. The first form
     // created becomes the main form.
     template <class F>
@@ -160,15 +186,40 @@ public:
     void UnregisterForm(TForm* f);
     const std::vector<TForm*>& Forms() const { return forms_; }
     bool OwnsWindow(win::Window* w) const;
+    TForm* FormOfWindow(win::Window* w) const;
+    // The control under the pointer in a visible window of this module (the form itself over
+    // its background or frame), nullptr elsewhere; disabled controls count.
+    TControl* ControlUnderPointer() const;
+    void CancelHint();  // takes a pop-up hint away and starts the pause anew
+    void ReleaseForm(TForm* f);  // frees the form once the current message is done
+    // Timers of this module: the application is their window client; HandleMessage hands a
+    // Timer message to the TTimer registered under its id (TTimer::Fire).
+    void AddTimer(win::TimerId id, TTimer* t) { timers_[id] = t; }
+    void RemoveTimer(win::TimerId id) { timers_.erase(id); }
+    TTimer* TimerOf(win::TimerId id) const {
+        auto it = timers_.find(id);
+        return it == timers_.end() ? nullptr : it->second;
+    }
 
 private:
-    std::string title_;
+    void Process(const win::Message& m);  // Quit ends this loop and, posted again, every outer one
+    std::map<win::TimerId, TTimer*> timers_;
+    mutable std::string title_;
+    mutable bool titleSet_ = false;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     std::string hint_;
     bool showHint_ = false;
     std::vector<TForm*> forms_;
     int idleHandler_ = 0;
+    // Pop-up hints: the pause runs on a timer from the last time the pointer came to rest.
+    void UpdatePopupHint(TControl* under);
+    void ShowPopupHint();
+    win::TimerId hintTimer_ = 0;
+    TForm* hintWindow_ = nullptr;
+    win::Point restPos_{-1, -1};
+    std::string popupText_;  // the hint the pause is running for, or the one shown
+    bool popupShown_ = false;
 };
 
 class TScreen : public TComponent {

@@ -26,8 +26,10 @@ constexpr TColor clScrollBar = -1, clBackground = -2, clActiveCaption = -3, clIn
                  clCaptionText = -10, clActiveBorder = -11, clInactiveBorder = -12,
                  clAppWorkSpace = -13, clHighlight = -14, clHighlightText = -15, clBtnFace = -16,
                  clBtnShadow = -17, clGrayText = -18, clBtnText = -19, clInactiveCaptionText = -20,
-                 clBtnHighlight = -21;
+                 clBtnHighlight = -21, cl3DDkShadow = -22, cl3DLight = -23, clInfoText = -24,
+                 clInfoBk = -25;
 gfx::Pixel ColorToPixel(TColor c);  // system colours as the desktop of 1995 had them
+TColor PixelToColor(gfx::Pixel p);
 bool IdentToColor(std::string_view ident, TColor& c);
 
 class TGraphicsObject : public TPersistent {
@@ -52,13 +54,18 @@ private:
     int width_ = 1;
 };
 
+enum TBrushStyle { bsSolid, bsClear };
+
 class TBrush : public TGraphicsObject {
 public:
     TColor Color() const { return color_; }
     void SetColor(TColor c);
+    TBrushStyle Style() const { return style_; }
+    void SetStyle(TBrushStyle s);
 
 private:
     TColor color_ = clWhite;
+    TBrushStyle style_ = bsSolid;
 };
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
@@ -116,6 +123,9 @@ public:
     void CopyRect(const TRect& dest, TCanvas* source, const TRect& src);  // plain copy, same size or stretched
     void Draw(int x, int y, class TBitmap* bitmap);
     void StretchDraw(const TRect& r, class TBitmap* bitmap);
+    // Copies src of the bitmap to (x, y), leaving out the pixels of colour key.
+    void DrawTransparent(int x, int y, const class TBitmap* bitmap, const TRect& src, TColor key);
+    void DrawFocusRect(const TRect& r);  // a dotted frame, as around a focused control's text
     void TextOut(int x, int y, const std::string& text);  // transparent when Brush is clear
     void TextRect(const TRect& r, int x, int y, const std::string& text);  // clipped to r, background filled
     int TextWidth(const std::string& text);

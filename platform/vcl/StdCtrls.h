@@ -9,6 +9,8 @@
 
 namespace vcl {
 
+class ScrollBar;
+
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
@@ -34,6 +36,8 @@ public:
     // The text as drawn: prefixes removed ("&&" gives "&").
     std::string DisplayText() const;
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
+    void Loaded() override;
+    void FontChanged() override;
 
 private:
     void AdjustBounds();
@@ -47,9 +51,10 @@ public:
     explicit TListBox(TComponent* AOwner);
     ~TListBox() override;
     TStrings* Items() { return items_.get(); }
+    const TStrings* Items() const { return items_.get(); }
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int i);  // -1: none; does not fire OnClick
-    int ItemHeight() const { return itemHeight_; }
+    int ItemHeight() const;  // as set, or else the font's line height (a standard list box)
     void SetItemHeight(int h);
     bool IntegralHeight() const { return integralHeight_; }
     void SetIntegralHeight(bool v);
@@ -71,15 +76,32 @@ public:
     bool TakesFocus() const override { return true; }
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
     void SetBounds(int left, int top, int width, int height) override;
+    void Loaded() override;
+    void FontChanged() override;
+    void DoEnter() override { Invalidate(); }
+    void DoExit() override { Invalidate(); }
+
+protected:
+    // The inside of the border less the scroll bar, where the entries are drawn.
+    TRect ItemsArea() const;
+    // Draws one entry into its rectangle; the directory list adds its glyphs.
+    virtual void DrawItem(TCanvas& canvas, int index, const TRect& rect, bool selected);
+    void SelectByUser(int index, bool always = false);
+    void ScrollIntoView(int index);
 
 private:
+    friend class ListBoxStrings;
     void ItemsChanged();
-    void SelectByUser(int index);
+    void UpdateScrollBar() const;
+    int PageSize() const;
     std::unique_ptr<TStringList> items_;
     int itemIndex_ = -1, itemHeight_ = 16, topIndex_ = 0;
+    bool itemHeightSet_ = false;
+    int requestedHeight_ = 0;  // the height asked for, before whole items are kept
     bool integralHeight_ = false, sorted_ = false;
     TBorderStyle borderStyle_ = bsSingle;
     bool dragging_ = false;
+    std::unique_ptr<ScrollBar> vbar_;
 };
 
 // A multi-line text with a caret: typing, Backspace, Delete, Enter, arrows, Home, End, page keys;
@@ -111,18 +133,51 @@ public:
     void KeyPress(char& key) override;
     bool TakesFocus() const override { return true; }
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void FontChanged() override;
+    void DoEnter() override { Invalidate(); }
+    void DoExit() override { Invalidate(); }
+    int RowCount() const;  // visual rows: lines, or the pieces of wrapped lines
     TNotifyEvent OnChange;
 
 private:
+    friend class MemoLines;
+    struct Row {
+        int line = 0, start = 0, end = 0;  // columns [start, end) of that line
+    };
     void LinesChanged();
     void ScrollToCaret();
+    void Layout() const;  // brings the wrap cache up to date
+    void RelayoutLine(int line);
+    Row RowAt(int row) const;
+    int RowOfCaret() const;
+    TRect TextArea() const;
+    int VisibleRows() const;
+    void UpdateScrollBars() const;
+    int ColumnAtX(const Row& r, int x) const;
+    int XOfColumn(const Row& r, int col) const;
+    int RowLeft(const Row& r) const;
+    void Edited();
+    void MoveCaretToRow(int row);
     std::unique_ptr<TStringList> lines_;
     bool readOnly_ = false, wordWrap_ = true;
     TScrollStyle scrollBars_ = ssNone;
     TAlignment alignment_ = taLeftJustify;
     TBorderStyle borderStyle_ = bsSingle;
     TPoint caret_;
-    int topLine_ = 0, leftCol_ = 0;
+    int topLine_ = 0;  // the first visual row shown
+    int leftPx_ = 0;   // horizontal scroll in pixels (lines that are not wrapped)
+    int desiredX_ = -1;
+    bool editing_ = false;
+    // Layout cache: the start columns of each line's rows, and the rows before each line.
+    mutable std::vector<std::vector<int>> rowStarts_;
+    mutable std::vector<int> rowsBefore_;
+    mutable bool layoutValid_ = false, prefixValid_ = false;
+    mutable int layoutWidth_ = -1;
+    mutable int maxWidth_ = -1;
+    std::unique_ptr<ScrollBar> vbar_, hbar_;
 };
 
 // A push button: a left click, or Enter or Space while it has the focus, presses it; a pressed
@@ -145,6 +200,8 @@ public:
     bool TakesFocus() const override { return true; }
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
     bool Pressed() const { return down_ && inside_; }
+    void DoEnter() override { Invalidate(); }
+    void DoExit() override { Invalidate(); }
 
 protected:
     virtual void PaintFace(TCanvas& canvas, const TRect& face, bool pressed);

@@ -107,12 +107,15 @@ TWKWIN_API WindowStyle GetWindowStyle(Window* w);
 TWKWIN_API void SetCaption(Window* w, std::string_view captionAnsi);
 TWKWIN_API std::string GetCaption(Window* w);
 TWKWIN_API void SetIcon(Window* w, const gfx::Surface* icon);  // copied; nullptr for none
+TWKWIN_API const gfx::Surface* GetIcon(Window* w);              // nullptr for none
 TWKWIN_API void SetBounds(Window* w, const Rect& outer);
 TWKWIN_API Rect GetBounds(Window* w);
 TWKWIN_API Rect GetClientRectOnScreen(Window* w);
 TWKWIN_API Point ScreenToClient(Window* w, Point screen);
 TWKWIN_API Point ClientToScreen(Window* w, Point client);
-TWKWIN_API void ShowWindow(Window* w, bool visible);  // showing also brings it to the top
+// Showing also brings it to the top (it does not activate: SetActiveWindow does); hiding the
+// active window activates the topmost visible enabled window (or none).
+TWKWIN_API void ShowWindow(Window* w, bool visible);
 TWKWIN_API bool IsVisible(Window* w);
 TWKWIN_API void BringToFront(Window* w);
 TWKWIN_API void SetActiveWindow(Window* w);  // sends Deactivate/Activate
@@ -120,6 +123,8 @@ TWKWIN_API Window* GetActiveWindow();
 TWKWIN_API void EnableWindow(Window* w, bool enabled);  // a disabled window takes no input
 TWKWIN_API bool IsEnabled(Window* w);
 TWKWIN_API void MinimizeWindow(Window* w);
+TWKWIN_API bool IsMinimized(Window* w);    // still visible, but off the screen
+TWKWIN_API void RestoreWindow(Window* w);  // undoes MinimizeWindow (showing does it too)
 TWKWIN_API std::vector<Window*> WindowsInZOrder();  // topmost first, hidden ones included
 TWKWIN_API Window* WindowFromPoint(Point screen);   // topmost visible window under the point
 TWKWIN_API WindowClient* GetWindowClient(Window* w);
@@ -141,11 +146,15 @@ TWKWIN_API gfx::Surface ComposeScreen();
 // ---- Queue ----------------------------------------------------------------------------------
 // Priorities of the desktop: input and posted messages first, then paint, then timers, which
 // are synthesised only when nothing else waits. Waiting blocks; it never spins.
+// Quit is returned once (after the input and posted messages that came before it); a nested
+// loop that ends on it posts it again for the loop outside. GetMessage and WaitMessage call
+// NotifyIdle themselves before they block.
 TWKWIN_API bool GetMessage(Message& m);  // false when the message is Quit
 TWKWIN_API bool PeekMessage(Message& m, bool remove);
 TWKWIN_API void DispatchMessage(const Message& m);  // to m.client (or the window's client)
 TWKWIN_API void WaitMessage();  // blocks until a message is available
 TWKWIN_API void PostQuitMessage(int exitCode);
+// PostMessage and PostQuitMessage may be called from any thread.
 TWKWIN_API void PostMessage(WindowClient* client, Window* w, int code, std::intptr_t wParam = 0,
                             std::intptr_t lParam = 0);
 TWKWIN_API void RemoveClientMessages(WindowClient* client);  // a module going away
@@ -158,6 +167,7 @@ TWKWIN_API void RemoveIdleHandler(int id);
 TWKWIN_API void NotifyIdle();
 
 // ---- Timers ---------------------------------------------------------------------------------
+// Intervals below 10 ms are 10 ms, as on the desktop. A timer that is late fires once.
 TWKWIN_API TimerId SetTimer(WindowClient* client, unsigned intervalMs);
 TWKWIN_API void KillTimer(TimerId id);
 TWKWIN_API std::uint64_t TickCount();  // milliseconds of the backend's clock (virtual headless)
@@ -165,6 +175,10 @@ TWKWIN_API std::uint64_t TickCount();  // milliseconds of the backend's clock (v
 // ---- Input state ----------------------------------------------------------------------------
 // A left-button press on a window captures the pointer for it until the release; a right-button
 // press does not. The class library captures for a control within the window the same way.
+// CaptureLost is sent to a window whose capture is taken by SetCapture of another window, or
+// when it is hidden, disabled or minimised while capturing; not on ReleaseCapture or the release.
+// A second press of a button within 500 ms and 2 pixels of the first on the same window arrives
+// as MouseDoubleClick (shift has ShiftDouble) instead of MouseDown.
 TWKWIN_API void SetCapture(Window* w);
 TWKWIN_API void ReleaseCapture();
 TWKWIN_API Window* GetCapture();
@@ -184,13 +198,14 @@ TWKWIN_API Size ScreenSize();
 // ---- Backends -------------------------------------------------------------------------------
 // Raw input from a backend, in screen coordinates.
 struct InputEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Char, CloseRequest } kind;
-    Point pos;
+    // Restore: the host brought a minimised window back (window says which).
+    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Char, CloseRequest, Restore } kind = Kind::MouseMove;
+    Point pos{};
     MouseButton button = MouseButton::None;
     int key = 0;
     unsigned char ch = 0;
     unsigned shift = 0;
-    Window* window = nullptr;  // CloseRequest only: the window the host asked to close
+    Window* window = nullptr;  // CloseRequest and Restore only: the window the host means
 };
 
 // The narrow seam: a backend supplies pixels on a screen, input, a clock and a wait.
@@ -222,5 +237,7 @@ TWKWIN_API void ResetWindowSystem();  // destroys every window, timer and messag
 // Internal data of cursors, for backends.
 TWKWIN_API const gfx::CursorImage* CursorImageOf(HCURSOR c);  // nullptr for system cursors
 TWKWIN_API std::optional<SystemCursor> SystemCursorOf(HCURSOR c);
+// The pixels of a window as pushed to the screen (outer size), for a backend's Present.
+TWKWIN_API const gfx::Surface& WindowPixels(Window* w);
 
 }  // namespace win

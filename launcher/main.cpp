@@ -1,0 +1,3 @@
+#include "Start.h"
+
+int main(int argc, char** argv) { return StartMain(argc, argv); }

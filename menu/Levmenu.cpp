@@ -1,0 +1,69 @@
+#include "Levmenu.h"
+
+#include "Dos.h"
+#include "Editions.h"
+#include "Homeu.h"
+#include "Mainu.h"
+#include "Readu.h"
+#include "Splashu.h"
+#include "Vcl.h"
+
+#if __has_include("Aboutu.h")
+#include "Aboutu.h"
+#define TWK_HAVE_ABOUT_BOX 1
+#endif
+#if __has_include("Copyu.h")
+#include "Copyu.h"
+#define TWK_HAVE_COPY_FORM 1
+#endif
+
+using vcl::Application;
+
+namespace {
+
+// The program block may run more than once in one process (the test kit runs it in-process), so
+// the units' globals start each run from the values they have when the program is loaded.
+void ResetProgramState() {
+    Splash = nullptr;
+    Main = nullptr;
+    Readform = nullptr;
+    HomeForm = nullptr;
+    CdDrive = vcl::ShortString();
+    SoundOn = false;
+    CurrentGame = 0;
+    LevelDir = vcl::ShortString();
+    LevelName = vcl::ShortString();
+    MenuHover = 0;
+    for (int i = 0; i < 5; ++i) MenuSource[i] = MenuDest[i] = vcl::TRect{};
+    ReadHover = 0;
+    OkRect = vcl::TRect{};
+}
+
+}  // namespace
+
+int LevmenuMain(int argc, char** argv) {
+    ResetProgramState();
+    // Each edition draws its texts in its own code page, whatever the host's locale.
+    dos::DeclareCodePage(editions::CodePage());
+    vcl::SetCommandLine(argc, argv);
+    vcl::InitModule();
+
+    Application->SetTitle("Gloomfall");
+    Application->CreateForm(Splash);
+    // A refused launch check has told the application to end: no other form, nothing shown.
+    if (!Application->Terminated()) {
+        Application->CreateForm(Main);
+        Application->CreateForm(Readform);
+        Application->CreateForm(HomeForm);
+#ifdef TWK_HAVE_ABOUT_BOX
+        Application->CreateForm(Form3);
+#endif
+#ifdef TWK_HAVE_COPY_FORM
+        Application->CreateForm(CopyForm);
+#endif
+        Application->Run();
+    }
+
+    vcl::DoneModule();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "Levmenu.h"
+
+int main(int argc, char** argv) { return LevmenuMain(argc, argv); }

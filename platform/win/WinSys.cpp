@@ -1,0 +1,101 @@
+// The one window system of the process: its state, its backend and resetting both.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "HeadlessBackend.h"
+#include "WinSysState.h"
+#include "sdl/SdlBackend.h"
+
+namespace win {
+
+System& Sys() {
+    static System* s = new System;  // never destroyed: modules may call in while the process exits
+    return *s;
+}
+
+bool IsAlive(const Window* w) {
+    if (!w) return false;
+    for (const auto& p : Sys().windows)
+        if (p.get() == w) return true;
+    return false;
+}
+
+namespace {
+
+// The host's windows and connection are closed when the process ends; whatever a module still
+// does with the window system after that goes to a backend without a host.
+void CloseHostAtExit() {
+    System& s = Sys();
+    if (!s.backend || dynamic_cast<HeadlessBackend*>(s.backend.get())) return;
+    for (auto& w : s.windows) s.backend->WindowDestroyed(w.get());
+    s.backend = std::make_unique<HeadlessBackend>();
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateDefaultBackend() {
+    const char* choice = std::getenv("TWK_BACKEND");
+    std::string kind = choice ? choice : "";
+    if (kind.empty()) {
+        const char* x = std::getenv("DISPLAY");
+        const char* wl = std::getenv("WAYLAND_DISPLAY");
+        kind = (x && *x) || (wl && *wl) ? "sdl" : "headless";
+    }
+    if (kind == "sdl") {
+        std::string error;
+        if (auto b = CreateSdlBackend(&error)) {
+            static bool registered = false;
+            if (!registered) std::atexit(CloseHostAtExit);
+            registered = true;
+            return b;
+        }
+        std::fprintf(stderr, "twkwin: no SDL display (%s); running headless\n", error.c_str());
+    }
+    return std::make_unique<HeadlessBackend>();
+}
+
+Backend& Be() {
+    System& s = Sys();
+    if (!s.backend) s.backend = CreateDefaultBackend();
+    return *s.backend;
+}
+
+Backend& CurrentBackend() { return Be(); }
+
+void ResetWindowSystem() {
+    System& s = Sys();
+    for (auto& w : s.windows)
+        if (s.backend) s.backend->WindowDestroyed(w.get());
+    s.windows.clear();
+    s.active = s.focus = s.capture = nullptr;
+    s.track = Track::None;
+    s.trackWindow = nullptr;
+    {
+        std::lock_guard lock(s.mutex);
+        s.incoming.clear();
+        s.quit = false;
+        s.quitCode = 0;
+    }
+    s.ready.clear();
+    s.timers.clear();
+    s.nextTimerId = 1;
+    s.idleHandlers.clear();
+    s.inIdle = false;
+    s.cursor = nullptr;
+    s.pushList.clear();
+    s.buttons = 0;
+    s.lastDownValid = false;
+    s.lastDownWindow = nullptr;
+}
+
+void InstallBackend(std::unique_ptr<Backend> backend) {
+    ResetWindowSystem();
+    Sys().backend = std::move(backend);
+}
+
+Size ScreenSize() { return Be().ScreenSize(); }
+
+Point GetCursorPos() { return Be().CursorPos(); }
+
+}  // namespace win

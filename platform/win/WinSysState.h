@@ -1,0 +1,115 @@
+// The window system's own state, shared by its units (not part of the interface).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WinSys.h"
+
+namespace win {
+
+// The parts of a frame a point can be on.
+enum class FramePart { None, Client, Border, Caption, SystemMenu, Close, Minimize };
+
+struct Window {
+    WindowClient* client = nullptr;
+    WindowStyle style;
+    Rect outer;
+    std::string caption;
+    std::optional<gfx::Surface> icon;
+    bool visible = false, enabled = true, minimized = false;
+    gfx::Surface clientSurface;  // the backing store the program draws into
+    gfx::Surface screen;         // frame and client as last pushed to the screen
+    Rect invalid;                // client coordinates; empty when valid
+    Rect pending;                // presented, not yet pushed (client coordinates)
+    bool frameDirty = true;
+    bool queued = false;         // in System::pushList
+    FramePart pressed = FramePart::None;  // a frame button held down
+    bool pressedInside = false;
+    bool menuOpen = false;       // the system menu is dropped down
+    bool menuHot = false;
+};
+
+struct Timer {
+    TimerId id = 0;
+    WindowClient* client = nullptr;
+    unsigned interval = 0;
+    std::uint64_t due = 0;
+};
+
+// Input and posted messages wait here in arrival order; filled from any thread.
+struct Incoming {
+    bool isInput = false;
+    InputEvent event;
+    std::uint64_t time = 0;  // of the backend's clock when it arrived, for double-clicks
+    Message message;
+};
+
+// What the frame does with the mouse while a button is down on it.
+enum class Track { None, Drag, Button, Menu };
+
+struct System {
+    std::unique_ptr<Backend> backend;
+    std::vector<std::unique_ptr<Window>> windows;  // z-order, topmost first
+    Window* active = nullptr;
+    Window* focus = nullptr;
+    Window* capture = nullptr;
+
+    Track track = Track::None;
+    Window* trackWindow = nullptr;
+    Point dragOffset;  // pointer position within the window when the drag began
+
+    std::mutex mutex;  // guards incoming and the quit request
+    std::deque<Incoming> incoming;
+    bool quit = false;
+    int quitCode = 0;
+
+    std::deque<Message> ready;  // translated input, delivered before anything else
+    std::vector<Timer> timers;
+    TimerId nextTimerId = 1;
+
+    std::map<int, IdleHandler> idleHandlers;
+    int nextIdleId = 1;
+    bool inIdle = false;
+
+    HCURSOR cursor = nullptr;
+
+    std::vector<Window*> pushList;  // windows with something presented but not pushed
+    std::chrono::steady_clock::time_point lastPush{};
+
+    unsigned buttons = 0;  // ShiftLeft/Right/Middle held
+    // The last press, for double-clicks.
+    bool lastDownValid = false;
+    Window* lastDownWindow = nullptr;
+    MouseButton lastDownButton = MouseButton::None;
+    std::uint64_t lastDownTime = 0;
+    Point lastDownPos;
+};
+
+System& Sys();
+bool IsAlive(const Window* w);
+Backend& Be();  // the backend, created on first use
+
+// Between the units.
+void QueueForPush(Window* w);            // something of w must reach the screen
+void MaybePush();                        // push when the throttle allows
+void ForgetWindowInQueue(Window* w);     // drops queued messages for a dying window
+void ReleaseCaptureOf(Window* w);        // w loses capture (hidden, disabled, dying)
+void ActivateTopmost(bool queued = false);  // after the active window went away
+void ChangeActive(Window* w, bool queued);
+void Minimize(Window* w, bool queued);
+void Restore(Window* w, bool queued);
+void TranslateInput(const InputEvent& e, std::uint64_t time);
+void DispatchNow(const Message& m);      // synchronous send
+std::unique_ptr<Backend> CreateDefaultBackend();
+void ResizeStores(Window* w);            // after the outer size changed
+void PushWindowNow(Window* w);
+
+}  // namespace win

@@ -1,0 +1,362 @@
+// The SDL2 backend. SDL's mouse coordinates are per window; we take the pointer's global position
+// instead, so that moving a window while dragging it does not make the pointer jump.
+#include "SdlBackend.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+#include "Dos.h"
+#include "SdlKeys.h"
+
+namespace win {
+
+namespace {
+
+// Set while the backend hands SDL's events to the window system: the wake-up that DeliverInput
+// asks for is not needed then, since the program's thread is about to look at the queue anyway.
+thread_local bool delivering = false;
+
+void Deliver(const InputEvent& e) {
+    delivering = true;
+    DeliverInput(e);
+    delivering = false;
+}
+
+Point GlobalMouse() {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return {x, y};
+}
+
+MouseButton ButtonOf(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT: return MouseButton::Left;
+        case SDL_BUTTON_RIGHT: return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+        default: return MouseButton::None;
+    }
+}
+
+SDL_SystemCursor SdlSystemCursor(SystemCursor c) {
+    switch (c) {
+        case SystemCursor::Arrow: return SDL_SYSTEM_CURSOR_ARROW;
+        case SystemCursor::HourGlass: return SDL_SYSTEM_CURSOR_WAIT;
+        case SystemCursor::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+        case SystemCursor::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case SystemCursor::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+        case SystemCursor::No: return SDL_SYSTEM_CURSOR_NO;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+// The desktop's masks (AND 1 = keep the screen, XOR 1 = white or inverted) in SDL's terms
+// (mask 1 = opaque, data 1 = black; mask 0 with data 1 inverts).
+SDL_Cursor* MakeCursor(const gfx::CursorImage& img) {
+    const int rowBytes = (img.width + 7) / 8;
+    const std::size_t n = static_cast<std::size_t>(rowBytes) * img.height;
+    if (img.andMask.size() < n || img.xorMask.size() < n) return nullptr;
+    std::vector<Uint8> data(n), mask(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        data[i] = static_cast<Uint8>(~(img.andMask[i] ^ img.xorMask[i]));
+        mask[i] = static_cast<Uint8>(~img.andMask[i]);
+    }
+    return SDL_CreateCursor(data.data(), mask.data(), rowBytes * 8, img.height, img.hotSpot.x, img.hotSpot.y);
+}
+
+bool SameIcon(const gfx::Surface& a, const gfx::Surface& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        if (std::memcmp(a.Row(y), b.Row(y), sizeof(gfx::Pixel) * a.Width()) != 0) return false;
+    return true;
+}
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(Uint32 wakeEvent) : wakeEvent_(wakeEvent) {}
+    ~SdlBackend() override {
+        for (auto& [w, sw] : wins_)
+            if (sw.sdl) SDL_DestroyWindow(sw.sdl);
+        for (auto& [c, sc] : cursors_)
+            if (sc) SDL_FreeCursor(sc);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last user of SDL in the process also closes SDL's own connections.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+
+    std::uint64_t Now() override { return SDL_GetTicks64(); }
+
+    void Wait(std::optional<std::uint64_t> deadline) override {
+        SDL_Event ev;
+        int got = 0;
+        if (deadline) {
+            const std::uint64_t now = Now();
+            const std::uint64_t left = *deadline > now ? *deadline - now : 0;
+            got = SDL_WaitEventTimeout(&ev, static_cast<int>(std::min<std::uint64_t>(left, INT_MAX)));
+        } else {
+            got = SDL_WaitEvent(&ev);
+        }
+        if (!got) return;
+        Handle(ev);
+        while (SDL_PollEvent(&ev)) Handle(ev);
+    }
+
+    void Wake() override {
+        if (delivering) return;
+        SDL_Event e;
+        SDL_zero(e);
+        e.type = wakeEvent_;
+        SDL_PushEvent(&e);
+    }
+
+    void WindowChanged(Window* w) override {
+        SdlWin& sw = wins_[w];
+        const bool want = IsVisible(w);
+        const Rect b = GetBounds(w);
+        if (want && !sw.sdl) {
+            sw.sdl = SDL_CreateWindow("", b.left, b.top, std::max(1, b.Width()), std::max(1, b.Height()),
+                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+            if (!sw.sdl) return;
+            sw.bounds = b;
+            byId_[SDL_GetWindowID(sw.sdl)] = w;
+        }
+        if (!sw.sdl) return;
+        const std::string title = gfx::AnsiToUtf8(GetCaption(w), dos::AnsiCodePage());
+        if (title != sw.title) {
+            sw.title = title;
+            SDL_SetWindowTitle(sw.sdl, title.c_str());
+        }
+        UpdateIcon(w, sw);
+        if (b.left != sw.bounds.left || b.top != sw.bounds.top) SDL_SetWindowPosition(sw.sdl, b.left, b.top);
+        if (b.Width() != sw.bounds.Width() || b.Height() != sw.bounds.Height())
+            SDL_SetWindowSize(sw.sdl, std::max(1, b.Width()), std::max(1, b.Height()));
+        sw.bounds = b;
+        if (want && !sw.shown) {
+            SDL_ShowWindow(sw.sdl);
+            sw.shown = true;
+            Present(w, {0, 0, b.Width(), b.Height()});
+        } else if (!want && sw.shown) {
+            SDL_HideWindow(sw.sdl);
+            sw.shown = false;
+            sw.minimized = false;
+        }
+        if (sw.shown && IsMinimized(w) != sw.minimized) {
+            sw.minimized = IsMinimized(w);
+            if (sw.minimized)
+                SDL_MinimizeWindow(sw.sdl);
+            else
+                SDL_RestoreWindow(sw.sdl);
+        }
+        RaiseTopmost();
+    }
+
+    void WindowDestroyed(Window* w) override {
+        auto it = wins_.find(w);
+        if (it == wins_.end()) return;
+        if (it->second.sdl) {
+            byId_.erase(SDL_GetWindowID(it->second.sdl));
+            SDL_DestroyWindow(it->second.sdl);
+        }
+        wins_.erase(it);
+        if (raised_ == w) raised_ = nullptr;
+    }
+
+    void Present(Window* w, const Rect& outerRect) override {
+        auto it = wins_.find(w);
+        if (it == wins_.end() || !it->second.sdl || !it->second.shown) return;
+        SDL_Window* win = it->second.sdl;
+        SDL_Surface* dst = SDL_GetWindowSurface(win);
+        if (!dst) return;
+        const gfx::Surface& src = WindowPixels(w);
+        const Rect r = outerRect.Intersect(src.Bounds()).Intersect({0, 0, dst->w, dst->h});
+        if (r.Empty()) return;
+        if (SDL_MUSTLOCK(dst)) SDL_LockSurface(dst);
+        const Uint32 fmt = dst->format->format;
+        auto* base = static_cast<Uint8*>(dst->pixels) + r.top * dst->pitch;
+        if (fmt == SDL_PIXELFORMAT_ARGB8888 || fmt == SDL_PIXELFORMAT_RGB888) {
+            for (int y = r.top; y < r.bottom; ++y, base += dst->pitch)
+                std::memcpy(base + r.left * 4, src.Row(y) + r.left, sizeof(gfx::Pixel) * r.Width());
+        } else {
+            SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, src.Row(r.top) + r.left,
+                              src.Width() * 4, fmt, base + r.left * dst->format->BytesPerPixel, dst->pitch);
+        }
+        if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
+        SDL_Rect sr{r.left, r.top, r.Width(), r.Height()};
+        SDL_UpdateWindowSurfaceRects(win, &sr, 1);
+    }
+
+    void SetCursor(HCURSOR c) override {
+        auto it = cursors_.find(c);
+        if (it == cursors_.end()) {
+            SDL_Cursor* sc = nullptr;
+            if (auto sys = SystemCursorOf(c))
+                sc = SDL_CreateSystemCursor(SdlSystemCursor(*sys));
+            else if (const gfx::CursorImage* img = CursorImageOf(c))
+                sc = MakeCursor(*img);
+            it = cursors_.emplace(c, sc).first;
+        }
+        if (it->second) SDL_SetCursor(it->second);
+    }
+
+    Size ScreenSize() override {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(0, &r) != 0) return {800, 600};
+        return {r.w, r.h};
+    }
+
+    Point CursorPos() override { return GlobalMouse(); }
+
+private:
+    struct SdlWin {
+        SDL_Window* sdl = nullptr;
+        bool shown = false, minimized = false;
+        Rect bounds;
+        std::string title;
+        std::optional<gfx::Surface> icon;
+    };
+
+    Window* WindowOfId(Uint32 id) {
+        auto it = byId_.find(id);
+        return it == byId_.end() ? nullptr : it->second;
+    }
+
+    void UpdateIcon(Window* w, SdlWin& sw) {
+        const gfx::Surface* icon = GetIcon(w);
+        if (!icon || icon->Width() == 0) return;  // SDL keeps the last one; there is no "none"
+        if (sw.icon && SameIcon(*sw.icon, *icon)) return;
+        sw.icon = *icon;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<gfx::Pixel*>(sw.icon->Row(0)), sw.icon->Width(),
+                                                            sw.icon->Height(), 32, sw.icon->Width() * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return;
+        SDL_SetWindowIcon(sw.sdl, s);
+        SDL_FreeSurface(s);
+    }
+
+    // The window system's topmost shown window is raised on the host as well.
+    void RaiseTopmost() {
+        for (Window* w : WindowsInZOrder()) {
+            if (!IsVisible(w) || IsMinimized(w)) continue;
+            if (w != raised_) {
+                auto it = wins_.find(w);
+                if (it != wins_.end() && it->second.sdl && it->second.shown) {
+                    SDL_RaiseWindow(it->second.sdl);
+                    raised_ = w;
+                }
+            }
+            return;
+        }
+    }
+
+    void Handle(const SDL_Event& ev) {
+        switch (ev.type) {
+            case SDL_MOUSEMOTION: {
+                InputEvent e{InputEvent::Kind::MouseMove};
+                e.pos = GlobalMouse();
+                e.shift = ShiftOf(SDL_GetModState());
+                Deliver(e);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                InputEvent e{ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp};
+                e.button = ButtonOf(ev.button.button);
+                if (e.button == MouseButton::None) break;
+                e.pos = GlobalMouse();
+                e.shift = ShiftOf(SDL_GetModState());
+                Deliver(e);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const int vk = VirtualKeyOf(ev.key.keysym.sym);
+                if (!vk) break;
+                InputEvent e{ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
+                e.key = vk;
+                e.shift = ShiftOf(ev.key.keysym.mod);
+                Deliver(e);
+                if (ev.type == SDL_KEYDOWN)
+                    if (unsigned char ch = ControlCharOf(vk, e.shift)) {
+                        InputEvent c{InputEvent::Kind::Char};
+                        c.ch = ch;
+                        c.shift = e.shift;
+                        Deliver(c);
+                    }
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                const std::string ansi = gfx::Utf8ToAnsi(ev.text.text, dos::AnsiCodePage());
+                const unsigned shift = ShiftOf(SDL_GetModState());
+                for (char ch : ansi) {
+                    InputEvent c{InputEvent::Kind::Char};
+                    c.ch = static_cast<unsigned char>(ch);
+                    c.shift = shift;
+                    Deliver(c);
+                }
+                break;
+            }
+            case SDL_WINDOWEVENT: {
+                Window* w = WindowOfId(ev.window.windowID);
+                if (!w) break;
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: {
+                        InputEvent e{InputEvent::Kind::CloseRequest};
+                        e.window = w;
+                        Deliver(e);
+                        break;
+                    }
+                    case SDL_WINDOWEVENT_RESTORED:
+                        wins_[w].minimized = false;
+                        if (IsMinimized(w)) {
+                            InputEvent e{InputEvent::Kind::Restore};
+                            e.window = w;
+                            Deliver(e);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        const Rect b = GetBounds(w);
+                        Present(w, {0, 0, b.Width(), b.Height()});
+                        break;
+                    }
+                    default: break;
+                }
+                break;
+            }
+            default: break;  // SDL_QUIT: the windows' close requests have said it all
+        }
+    }
+
+    Uint32 wakeEvent_;
+    std::unordered_map<Window*, SdlWin> wins_;
+    std::unordered_map<Uint32, Window*> byId_;
+    std::map<HCURSOR, SDL_Cursor*> cursors_;
+    Window* raised_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    const Uint32 wake = SDL_RegisterEvents(1);
+    if (wake == static_cast<Uint32>(-1)) {
+        if (error) *error = "no SDL user event left";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    return std::make_unique<SdlBackend>(wake);
+}
+
+}  // namespace win

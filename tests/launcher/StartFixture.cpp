@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "StartFixture.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "Start.h"
+
+namespace fs = std::filesystem;
+
+namespace starttest {
+
+StartTest::StartTest() {
+    std::string templ = (fs::temp_directory_path() / "twk-start-XXXXXX").string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
+    root = templ;
+    cd = root / "cd";
+    disk = root / "disk";
+    windir = root / "windows";
+    fs::create_directories(cd / "INSTALL");
+    fs::create_directories(disk);
+    fs::create_directories(windir);
+    // The program's own file, so that its path is known to the drive table.
+    std::ofstream(cd / "START.EXE").put('\0');
+}
+
+StartTest::~StartTest() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+void StartTest::Start(char letter) {
+    testkit::Launch l;
+    l.exe = (cd / "START.EXE").string();
+    // C: is a folder of the test's own, so that no drive holds the test program itself.
+    l.env = {{"TWK_DRIVES", "C=" + disk.string() + ";" + std::string(1, letter) + "=cdrom:" + cd.string() + ":TWKCD"},
+             {"TWK_WINDIR", windir.string()}};
+    p.Start(StartMain, l);
+}
+
+void StartTest::StartToLanguageScreen(char letter) {
+    Start(letter);
+    p.Advance(5000);
+}
+
+std::optional<testkit::WindowInfo> StartTest::WindowOfClient(int w, int h) const {
+    for (const auto& info : p.Windows())
+        if (info.client.Width() == w && info.client.Height() == h) return info;
+    return std::nullopt;
+}
+
+gfx::Point StartTest::OnScreen(int x, int y) const {
+    const auto screen = LanguageScreen();
+    if (!screen) throw std::runtime_error("no language screen");
+    return screen->ClientPoint(x, y);
+}
+
+gfx::Surface Crop(const gfx::Surface& s, const gfx::Rect& r) {
+    gfx::Surface out(r.Width(), r.Height());
+    out.Blit(s, r, {0, 0}, out.Bounds());
+    return out;
+}
+
+bool SamePixels(const gfx::Surface& a, const gfx::Surface& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
+    return true;
+}
+
+}  // namespace starttest

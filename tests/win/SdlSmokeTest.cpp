@@ -1,0 +1,140 @@
+// The SDL backend for real: a small program on its own Xvfb, found and clicked with xdotool, its
+// pixels read back with ImageMagick's import. Skipped where those tools are missing.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+bool OnPath(const char* tool) {
+    const std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// A child process that is killed when the test lets go of it.
+class Child {
+public:
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        std::vector<char*> a, e;
+        for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+        a.push_back(nullptr);
+        for (const auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
+        e.push_back(nullptr);
+        if (::posix_spawnp(&pid_, a[0], nullptr, nullptr, a.data(), e.data()) != 0) pid_ = -1;
+    }
+    ~Child() {
+        if (pid_ <= 0 || Exited(std::chrono::milliseconds(0))) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    bool Started() const { return pid_ > 0; }
+    bool Exited(std::chrono::milliseconds within) {
+        if (done_) return true;
+        const auto end = std::chrono::steady_clock::now() + within;
+        do {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                done_ = true;
+                code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+    int Code() const { return code_; }
+
+private:
+    pid_t pid_ = -1;
+    bool done_ = false;
+    int code_ = -1;
+};
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        ::pclose(p);
+    }
+    return out;
+}
+
+bool WaitFor(const std::function<bool()>& ok, std::chrono::milliseconds within = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < end) {
+        if (ok()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ok();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(SdlSmokeTest, ClickInARealWindowUnderXvfb) {
+    for (const char* tool : {"Xvfb", "xdotool", "import"})
+        if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
+    int display = 100 + ::getpid() % 800;
+    while (Exists("/tmp/.X11-unix/X" + std::to_string(display)) || Exists("/tmp/.X" + std::to_string(display) + "-lock"))
+        ++display;
+    const std::string dpy = ":" + std::to_string(display);
+    Child xvfb({"Xvfb", dpy, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+    ASSERT_TRUE(xvfb.Started());
+    ASSERT_TRUE(WaitFor([&] { return Exists("/tmp/.X11-unix/X" + std::to_string(display)); })) << "Xvfb did not start";
+
+    const std::string caption = "TWK Smoke " + std::to_string(::getpid());
+    const std::string result = ::testing::TempDir() + "smoke_" + std::to_string(::getpid()) + ".txt";
+    std::remove(result.c_str());
+    Child program({TWK_SMOKE_PROGRAM, caption, result},
+                  {"DISPLAY=" + dpy, "TWK_BACKEND=sdl", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(program.Started());
+    const std::string env = "DISPLAY=" + dpy + " ";
+    ASSERT_TRUE(WaitFor([&] { return !Shell(env + "xdotool search --name '^" + caption + "$' 2>/dev/null").empty(); }))
+        << "no window titled " << caption;
+
+    // The window's client area (at 103,121 on the screen) is red and its caption bar navy.
+    auto pixel = [&](int x, int y) {
+        return Shell(env + "import -window root -depth 8 -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) + " txt:- 2>/dev/null");
+    };
+    EXPECT_TRUE(WaitFor([&] { return pixel(200, 200).find("#C00000") != std::string::npos; })) << pixel(200, 200);
+    EXPECT_NE(pixel(200, 110).find("#000080"), std::string::npos) << pixel(200, 110);
+
+    Shell(env + "xdotool mousemove --sync 200 200 click 1");
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(result) == "click 97 79\n"; })) << ReadFile(result);
+    EXPECT_TRUE(WaitFor([&] { return pixel(200, 200).find("#00C000") != std::string::npos; })) << pixel(200, 200);
+
+    Shell(env + "xdotool click 1");  // the second click ends the program
+    EXPECT_TRUE(program.Exited(std::chrono::seconds(10)));
+    EXPECT_EQ(program.Code(), 0);
+    std::remove(result.c_str());
+}
+
+}  // namespace
