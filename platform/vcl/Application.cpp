@@ -65,11 +65,11 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TApplication::~TApplication() {
+    win::RemoveIdleHandler(idleHandler_);
     if (hintTimer_) win::KillTimer(hintTimer_);
     hintTimer_ = 0;
     hintWindow_ = nullptr;  // owned: freed with the forms
     DestroyComponents();
-    win::RemoveIdleHandler(idleHandler_);
     win::RemoveClientMessages(this);
 }
 

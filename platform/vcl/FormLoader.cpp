@@ -117,13 +117,8 @@ private:
         while (i_ < s_.size()) {
             const char c = s_[i_];
             if (c == '\n') ++line_;
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-                ++i_;
-            } else if (c == '/' && i_ + 1 < s_.size() && s_[i_ + 1] == '/') {
-                while (i_ < s_.size() && s_[i_] != '\n') ++i_;
-            } else {
-                break;
-            }
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
+            ++i_;
         }
     }
     std::string_view s_;

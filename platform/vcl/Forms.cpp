@@ -128,6 +128,7 @@ void TForm::CreateHandle() {
 // The client size is what a form is designed by, so a new frame keeps it and grows the outside.
 void TForm::ApplyStyle() {
     if (!window_) return;
+    SyncPosition();
     const win::WindowStyle st = StyleFor();
     win::SetWindowStyle(window_, st);
     const win::FrameMetrics fm = win::GetFrameMetrics(st);
@@ -151,7 +152,23 @@ void TForm::SetBorderIcons(TBorderIcons i) {
 
 TRect TForm::ClientRect() const { return {0, 0, clientWidth_, clientHeight_}; }
 
+int TForm::Left() const { return window_ ? win::GetBounds(window_).left : left_; }
+int TForm::Top() const { return window_ ? win::GetBounds(window_).top : top_; }
+
+void TForm::SyncPosition() {
+    if (!window_) return;
+    const win::Rect r = win::GetBounds(window_);
+    left_ = r.left;
+    top_ = r.top;
+}
+
 void TForm::SetBounds(int left, int top, int width, int height) {
+    // The place as last known means the place the window has, wherever the user dragged it.
+    if (window_ && left == left_ && top == top_) {
+        const win::Rect r = win::GetBounds(window_);
+        left = r.left;
+        top = r.top;
+    }
     const win::FrameMetrics fm = win::GetFrameMetrics(StyleFor());
     const bool resized = width != width_ || height != height_;
     left_ = left;
@@ -168,11 +185,13 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::SetClientWidth(int w) {
+    SyncPosition();
     const win::FrameMetrics fm = win::GetFrameMetrics(StyleFor());
     SetBounds(left_, top_, w + fm.left + fm.right, height_);
 }
 
 void TForm::SetClientHeight(int h) {
+    SyncPosition();
     const win::FrameMetrics fm = win::GetFrameMetrics(StyleFor());
     SetBounds(left_, top_, width_, h + fm.top + fm.bottom);
 }
@@ -252,6 +271,7 @@ void TForm::ControlRemoved(TControl* c) {
     if (Within(clicked_, c)) clicked_ = nullptr;
     if (Within(lastMouseControl_, c)) lastMouseControl_ = nullptr;
     if (Within(activeControl_, c)) activeControl_ = nullptr;
+    if (Within(watched_, c)) watched_ = nullptr;
 }
 
 void TForm::CancelMode() {
@@ -343,8 +363,11 @@ void TForm::MouseMessage(const win::Message& m) {
                 captured_ = nullptr;
                 clicked_ = nullptr;
             }
+            // The click's handler may free the control; its release then goes nowhere.
+            watched_ = target;
             if (click) target->Click();
-            target->MouseUp(button, shift, x, y);
+            if (watched_) target->MouseUp(button, shift, x, y);
+            watched_ = nullptr;
             break;
         }
         default: break;

@@ -39,7 +39,10 @@ public:
     void SetBorderIcons(TBorderIcons i);
     TPosition Position() const { return position_; }
     void SetPosition(TPosition p) { position_ = p; }
-    // Left, Top, Width and Height are the outer rectangle in screen coordinates.
+    // Left, Top, Width and Height are the outer rectangle in screen coordinates; Left and Top
+    // follow the window when the user drags it by its caption.
+    int Left() const;
+    int Top() const;
     void SetClientWidth(int w);
     void SetClientHeight(int h);
     TRect ClientRect() const override;
@@ -103,6 +106,7 @@ private:
     void CreateHandle();
     void ApplyStyle();
     win::WindowStyle StyleFor() const;
+    void SyncPosition();  // the place the window has now
     void MouseMessage(const win::Message& m);
     void KeyMessage(const win::Message& m);
     bool DoClose(TCloseAction& action);  // false when OnClose refused
@@ -110,6 +114,7 @@ private:
     bool closeHandled_ = false;       // Close already ran OnClose for this modal result
     bool swallowChar_ = false;        // the character of a key used as a dialog key
     TControl* clicked_ = nullptr;     // pressed with the left button, clicked if released inside
+    TControl* watched_ = nullptr;     // the target of a message while its handlers run
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TPosition position_ = poDesigned;

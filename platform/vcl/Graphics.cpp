@@ -333,19 +333,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
     if (!target_.surface) return;
-    const gfx::Rect saved = target_.clip;
-    target_.clip = saved.Intersect(r.Offset(target_.origin.x, target_.origin.y));
-    if (brush_.Style() == bsSolid)
-        target_.surface->FillRect(r.Offset(target_.origin.x, target_.origin.y), ColorToPixel(brush_.Color()),
-                                  target_.clip);
-    const TBrushStyle style = brush_.Style();
-    brush_.SetStyle(bsClear);
-    auto onChange = std::move(target_.drawn);
-    target_.drawn = nullptr;
-    if (!target_.clip.Empty()) TextOut(x, y, text);
-    target_.drawn = std::move(onChange);
-    if (style == bsSolid) brush_.SetStyle(bsSolid);
-    target_.clip = saved;
+    const gfx::Point o = target_.origin;
+    const gfx::Rect clip = target_.clip.Intersect(r.Offset(o.x, o.y));
+    if (brush_.Style() == bsSolid) target_.surface->FillRect(r.Offset(o.x, o.y), ColorToPixel(brush_.Color()), clip);
+    font_.Handle()->Draw(*target_.surface, {x + o.x, y + o.y}, text, ColorToPixel(font_.Color()), clip);
     Drawn(r);
 }
 

@@ -122,7 +122,7 @@ void TMemo::LinesChanged() {
     const int count = lines_->Count();
     caret_.y = std::clamp(caret_.y, 0, std::max(0, count - 1));
     caret_.x = count == 0 ? 0 : std::clamp(caret_.x, 0, static_cast<int>(lines_->Get(caret_.y).size()));
-    topLine_ = std::clamp(topLine_, 0, std::max(0, RowCount() - 1));
+    // Nothing here may lay the text out: a text added line by line would be laid out each time.
     Invalidate();
     if (!Loading() && OnChange) OnChange(this);
 }
@@ -263,6 +263,7 @@ void TMemo::UpdateScrollBars() const {
 void TMemo::PaintWindow(TCanvas& canvas) {
     TRect r = ClientRect();
     if (borderStyle_ == bsSingle) draw::SunkenEdge(canvas, r);
+    topLine_ = std::clamp(topLine_, 0, std::max(0, RowCount() - VisibleRows()));
     UpdateScrollBars();
     vbar_->Paint(canvas);
     hbar_->Paint(canvas);

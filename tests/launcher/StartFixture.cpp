@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "StartFixture.h"
 
 #include <fstream>
 #include <stdexcept>
 
 #include "Start.h"
+#include "abouttwk.h"
 
 namespace fs = std::filesystem;
 
@@ -30,12 +29,19 @@ StartTest::~StartTest() {
     fs::remove_all(root, ec);
 }
 
+void StartTest::TearDown() {
+    if (!started || p.Finished()) return;
+    const auto box = AboutBox();
+    if (box && !box->visible) p.Call([] { SHOWABOUTTWK(3, 0, 0); });
+}
+
 void StartTest::Start(char letter) {
     testkit::Launch l;
     l.exe = (cd / "START.EXE").string();
     // C: is a folder of the test's own, so that no drive holds the test program itself.
     l.env = {{"TWK_DRIVES", "C=" + disk.string() + ";" + std::string(1, letter) + "=cdrom:" + cd.string() + ":TWKCD"},
              {"TWK_WINDIR", windir.string()}};
+    started = true;
     p.Start(StartMain, l);
 }
 

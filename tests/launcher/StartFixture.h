@@ -2,7 +2,10 @@
 // to drive the splash, the language screen and the information strip.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +19,8 @@ class StartTest : public ::testing::Test {
 protected:
     StartTest();
     ~StartTest() override;
+    // Frees the about library's forms of a run that a test left running, as START's end would.
+    void TearDown() override;
 
     // Starts START from the CD on drive `letter`; returns with the splash showing.
     void Start(char letter = 'D');
@@ -36,6 +41,7 @@ protected:
     void Call(const std::function<void()>& f) { p.Call(f); }
 
     testkit::Program p;
+    bool started = false;
     std::filesystem::path root, cd, disk, windir;
 };
 

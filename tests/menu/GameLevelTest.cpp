@@ -13,6 +13,11 @@
 #include "MenuFixture.h"
 #include "Vcl.h"
 
+#if __has_include("Copyu.h")
+#include "Copyu.h"
+#define TWK_HAVE_COPY_FORM 1
+#endif
+
 using namespace menutest;
 
 namespace {
@@ -223,11 +228,55 @@ TEST_F(GameLevel, KeyboardSelectionChoosesToo) {
     EXPECT_EQ(v.text, std::vector<std::string>{"Night raid on the harbour."});
 }
 
+#ifdef TWK_HAVE_COPY_FORM
+// The Copy button: pressed it sinks (with the click, when the sound is on), released anywhere it
+// rises and opens the copy dialog modally, whichever button was used.
+TEST(CopyButton, PressLowersReleaseRaisesAndOpensTheDialog) {
+    CdFixture cd;
+    cd.StandardCd();
+    cd.AddClickSound();
+    cd.SetWaveAudio("mciwave.drv");
+    testkit::Program p;
+    StartMenu(p, cd);
+    ChooseEntry(p, 0);
+    p.ClearRecords();
+    auto look = [&](vcl::TBevelCut& bevel, bool& dialog) {
+        p.Call([&] {
+            bevel = Main->CopyPanel->BevelOuter();
+            dialog = CopyForm->Visible() && CopyForm->Modal();
+        });
+    };
+    vcl::TBevelCut bevel = vcl::bvNone;
+    bool dialog = true;
+    for (win::MouseButton button : {win::MouseButton::Left, win::MouseButton::Right}) {
+        p.Move(CentreOf(p, Main->CopyPanel));
+        p.Press(button);
+        look(bevel, dialog);
+        EXPECT_EQ(bevel, vcl::bvLowered);
+        EXPECT_FALSE(dialog);
+        EXPECT_EQ(p.Plays().size(), 1u);
+        if (button == win::MouseButton::Left) p.Move(ScreenPoint(p, Main->Image2, 600, 30));
+        p.Release(button);
+        look(bevel, dialog);
+        EXPECT_EQ(bevel, vcl::bvRaised);
+        EXPECT_TRUE(dialog);
+        p.Click(CentreOf(p, CopyForm->CancelPan));
+        look(bevel, dialog);
+        EXPECT_FALSE(dialog);
+        p.Advance(600);
+        p.ClearRecords();
+    }
+}
+#endif
+
 struct ListCase {
     const char* name;
     std::string file;
     std::vector<std::string> entries;
 };
+// Names the case in the test list instead of its bytes.
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ListFile : public ::testing::TestWithParam<ListCase> {};
 

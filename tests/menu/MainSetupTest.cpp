@@ -137,6 +137,9 @@ struct SoundCase {
     std::optional<std::string> waveAudio;
     bool soundOn;
 };
+// Names the case in the test list instead of its bytes.
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SoundSwitch : public ::testing::TestWithParam<SoundCase> {};
 

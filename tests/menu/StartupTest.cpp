@@ -33,6 +33,9 @@ struct RefusedCase {
     const char* name;
     std::vector<std::string> args;
 };
+// Names the case in the test list instead of its bytes.
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RefusedStart : public ::testing::TestWithParam<RefusedCase> {};
 
@@ -76,6 +79,9 @@ struct AcceptedCase {
     std::vector<std::string> args;
     const char* cdDrive;
 };
+// Names the case in the test list instead of its bytes.
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class AcceptedStart : public ::testing::TestWithParam<AcceptedCase> {};
 

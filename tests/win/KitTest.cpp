@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -209,6 +210,58 @@ TEST(KitTest, ShellRequestsAreRecordedAndAnswered) {
     EXPECT_EQ(result, 33);
     ASSERT_EQ(p.ShellRequests().size(), 1u);
     EXPECT_EQ(p.ShellRequests()[0].file, "www.example.com");
+}
+
+TEST(KitTest, SoundsPlayedAndThePointerShapeAreSeen) {
+    // A tiny wave file on a drive of the program's own.
+    const std::string dir = ::testing::TempDir() + "kit_sound";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream f(dir + "/UP.WAV", std::ios::binary);
+        const std::uint32_t samples = 800;
+        auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+        f << "RIFF";
+        u32(36 + samples);
+        f << "WAVEfmt ";
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(8000);
+        u32(8000);
+        u16(1);
+        u16(8);
+        f << "data";
+        u32(samples);
+        f << std::string(samples, '\x80');
+    }
+    gfx::CursorImage hand;
+    hand.hotSpot = {5, 1};
+    hand.andMask.assign(128, 0xFF);
+    hand.xorMask.assign(128, 0x00);
+    testkit::Program p;
+    p.Start(
+        [&](int, char**) {
+            std::string error;
+            auto device = win::OpenWaveDevice("E:\\UP.WAV", error);
+            EXPECT_TRUE(device) << error;
+            if (device) device->Play();
+            win::SetCursor(win::LoadSystemCursor(win::SystemCursor::HourGlass));
+            Handler h;
+            h.on = [&](const win::Message& m) {
+                if (m.kind == MessageKind::Posted) win::SetCursor(win::CreateCursor(hand));
+            };
+            win::PostMessage(&h, nullptr, 1);
+            return RunLoop();
+        },
+        {}, {{"TWK_DRIVES", "E=" + dir}});
+    EXPECT_EQ(p.Plays(), (std::vector<std::string>{"E:\\UP.WAV"}));
+    EXPECT_FALSE(p.CursorShape());
+    ASSERT_NE(win::CursorImageOf(p.Cursor()), nullptr);
+    EXPECT_EQ(win::CursorImageOf(p.Cursor())->hotSpot, (gfx::Point{5, 1}));
+    p.Call([] { win::SetCursor(win::LoadSystemCursor(win::SystemCursor::HourGlass)); });
+    EXPECT_EQ(p.CursorShape(), win::SystemCursor::HourGlass);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(KitTest, ScreenshotsAndPngFiles) {

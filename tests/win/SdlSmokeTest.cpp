@@ -35,9 +35,15 @@ bool Exists(const std::string& path) {
 class Child {
 public:
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        // The extra settings replace inherited ones of the same name.
+        std::vector<std::string> env = extraEnv;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            bool replaced = false;
+            for (const auto& x : extraEnv) replaced = replaced || x.compare(0, name.size(), name) == 0;
+            if (!replaced) env.push_back(entry);
+        }
         std::vector<char*> a, e;
         for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
         a.push_back(nullptr);
@@ -47,6 +53,9 @@ public:
     }
     ~Child() {
         if (pid_ <= 0 || Exited(std::chrono::milliseconds(0))) return;
+        // Asked first, so that a display server removes its lock and socket files.
+        ::kill(pid_, SIGTERM);
+        if (Exited(std::chrono::seconds(3))) return;
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
     }
@@ -114,18 +123,20 @@ TEST(SdlSmokeTest, ClickInARealWindowUnderXvfb) {
     const std::string result = ::testing::TempDir() + "smoke_" + std::to_string(::getpid()) + ".txt";
     std::remove(result.c_str());
     Child program({TWK_SMOKE_PROGRAM, caption, result},
-                  {"DISPLAY=" + dpy, "TWK_BACKEND=sdl", "SDL_AUDIODRIVER=dummy"});
+                  {"DISPLAY=" + dpy, "TWK_BACKEND=sdl", "SDL_AUDIODRIVER=dummy",
+                   // No session bus on a private display: none is started for the program either.
+                   "DBUS_SESSION_BUS_ADDRESS=disabled:"});
     ASSERT_TRUE(program.Started());
     const std::string env = "DISPLAY=" + dpy + " ";
     ASSERT_TRUE(WaitFor([&] { return !Shell(env + "xdotool search --name '^" + caption + "$' 2>/dev/null").empty(); }))
         << "no window titled " << caption;
 
-    // The window's client area (at 103,121 on the screen) is red and its caption bar navy.
+    // The client area (at 103,121 on the screen) is red, and the caption bar navy (above its text).
     auto pixel = [&](int x, int y) {
         return Shell(env + "import -window root -depth 8 -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) + " txt:- 2>/dev/null");
     };
     EXPECT_TRUE(WaitFor([&] { return pixel(200, 200).find("#C00000") != std::string::npos; })) << pixel(200, 200);
-    EXPECT_NE(pixel(200, 110).find("#000080"), std::string::npos) << pixel(200, 110);
+    EXPECT_NE(pixel(270, 104).find("#000080"), std::string::npos) << pixel(270, 104);
 
     Shell(env + "xdotool mousemove --sync 200 200 click 1");
     EXPECT_TRUE(WaitFor([&] { return ReadFile(result) == "click 97 79\n"; })) << ReadFile(result);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "HeadlessBackend.h"
 #include "MeterPixels.h"
@@ -72,6 +73,9 @@ TEST(MeterDefaults, ConstructorSetsDefaultsWithoutSetters) {
 struct BlocksCase {
     int percent, blocks;
 };
+std::ostream& operator<<(std::ostream& out, const BlocksCase& c) {
+    return out << c.percent << "% -> " << c.blocks << " blocks";
+}
 
 class MeterWorkedExample : public MeterTest, public ::testing::WithParamInterface<BlocksCase> {};
 

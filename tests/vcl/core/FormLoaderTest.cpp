@@ -204,8 +204,19 @@ TEST_F(LoaderTest, FormResourcesAreFoundInTheModuleByName) {
     ASSERT_TRUE(probe->Box);
     EXPECT_EQ(probe->Box->Hint(), "box hint");
     EXPECT_EQ(probe->Inner->Parent(), probe->Panel1);
+    EXPECT_FALSE(probe->Icon()->Empty());  // Icon = 'probe.ico', a file beside the resource
     FormClassInfo missing{"TLoadForm", "Missing.dfm", {}, {}};
     EXPECT_THROW(LoadFormResource(*form, missing), EResourceError);
+}
+
+TEST_F(LoaderTest, CustomPointersComeFromTheModulesCursorFiles) {
+    win::HCURSOR c = LoadCursorResource("probe");
+    ASSERT_TRUE(c);
+    const gfx::CursorImage* image = win::CursorImageOf(c);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->hotSpot, (gfx::Point{3, 4}));
+    EXPECT_TRUE(LoadCursorResource("PROBE.CUR"));  // by its file name too, in any case
+    EXPECT_EQ(LoadCursorResource("cursor_9"), nullptr);
 }
 
 TEST_F(LoaderTest, AlignedControlsShareTheClientAreaInTurn) {

@@ -62,6 +62,23 @@ TEST_F(FormsTest, FormsAreCreatedInOrderAndTheFirstIsTheMainForm) {
     EXPECT_FALSE(dialog->visible);
 }
 
+TEST_F(FormsTest, AFormFollowsItsWindowWhenTheUserDragsIt) {
+    StartProbe();
+    p.Move(150, 60);  // the caption bar
+    p.Press();
+    p.Move(180, 80);
+    p.Release();
+    int left = 0, top = 0;
+    p.Call([&] {
+        left = Probe->Left();
+        top = Probe->Top();
+        Probe->SetClientWidth(320);
+    });
+    EXPECT_EQ(left, 130);
+    EXPECT_EQ(top, 70);
+    EXPECT_EQ(p.FindWindow("Probe")->rect, (gfx::Rect{130, 70, 456, 294}));
+}
+
 TEST_F(FormsTest, TerminatingInACreationHandlerShowsNothing) {
     probe::hooks.create = [](TProbe&) { Application->Terminate(); };
     p.Start([](int, char**) {

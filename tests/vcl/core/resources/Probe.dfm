@@ -6,6 +6,7 @@ object Probe: TProbe
   ClientWidth = 300
   ClientHeight = 200
   Caption = 'Probe'
+  Icon = 'probe.ico'
   Color = clWhite
   OnCreate = FormCreate
   OnMouseDown = LogMouseDown
