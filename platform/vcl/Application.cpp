@@ -243,7 +243,11 @@ void TApplication::HandleException(TObject* Sender) {
 }
 
 void TApplication::ShowException(const std::exception& e) {
-    MessageBox(std::string(e.what()) + ".", Title(), mtError, mbOK);
+    // The full stop is added to a message that lacks one; a text that already ends a sentence
+    // (the multimedia system's own messages do) is not given a second.
+    std::string text = e.what();
+    if (text.empty() || text.back() != '.') text += '.';
+    MessageBox(text, Title(), mtError, mbOK);
 }
 
 // ---- TScreen --------------------------------------------------------------------------------

@@ -318,6 +318,14 @@ TEST_F(FormsTest, AnErrorInACreationHandlerSkipsItsRestAndTheStartGoesOn) {
     EXPECT_TRUE(p.FindWindow("Probe")->visible);
 }
 
+TEST_F(FormsTest, AMessageThatEndsASentenceGetsNoSecondFullStop) {
+    probe::hooks.boxClick = [] { throw Exception("Make sure the path and filename are correct."); };
+    StartProbe();
+    p.Click(At(20, 20));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Make sure the path and filename are correct.");
+}
+
 TEST_F(FormsTest, MessageDlgShowsAnErrorBoxCentredOnTheScreen) {
     int result = -1;
     probe::hooks.openClick = [&result] {
