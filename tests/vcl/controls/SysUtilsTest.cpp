@@ -1,10 +1,12 @@
 // The run time: rounding, short strings, the command line, names, searches and untyped files.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "IniFiles.h"
 #include "SysUtils.h"
 
 namespace controls_test {
@@ -170,6 +172,24 @@ TEST_F(DriveTest, FileModeTwoAllowsWritingAFileOpenedForReading) {
     EXPECT_EQ(moved, 1);
     EXPECT_EQ(vcl::CloseFile(f), 0);
     EXPECT_EQ(ReadFile(dir / "DATA.BIN")[0], 'Z');
+}
+
+TEST_F(DriveTest, IniFileReadsKeysOfASectionWithADefault) {
+    WriteFile(dir / "SYSTEM.INI", "[boot]\r\nshell=progman.exe\r\n[mci]\r\nWaveAudio=mciwave.drv\r\nEmpty=\r\n");
+    const char* saved = std::getenv("TWK_WINDIR");
+    const std::string keep = saved ? saved : "";
+    setenv("TWK_WINDIR", dir.path().c_str(), 1);
+    const vcl::TIniFile bare("SYSTEM.INI");  // the Windows directory
+    const vcl::TIniFile onDrive("T:\\SYSTEM.INI");
+    EXPECT_EQ(bare.ReadString("mci", "WaveAudio", "*"), "mciwave.drv");
+    EXPECT_EQ(onDrive.ReadString("MCI", "waveaudio", "*"), "mciwave.drv");
+    EXPECT_EQ(bare.ReadString("mci", "Empty", "*"), "");
+    EXPECT_EQ(bare.ReadString("mci", "Sequencer", "*"), "*");
+    EXPECT_EQ(vcl::TIniFile("T:\\NONE.INI").ReadString("mci", "WaveAudio", "*"), "*");
+    if (saved)
+        setenv("TWK_WINDIR", keep.c_str(), 1);
+    else
+        unsetenv("TWK_WINDIR");
 }
 
 }  // namespace
