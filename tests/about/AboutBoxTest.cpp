@@ -79,6 +79,12 @@ protected:
     gfx::Surface flags, home;
 };
 
+// A restore draws the normal cell, a repaint shows the picture beneath: the two must agree.
+TEST_F(AboutBoxTest, TheNormalCellsArePixelForPixelThePicturesBeneathTheButtons) {
+    EXPECT_TRUE(SamePixels(Crop(flags, {0, 0, 425, 34}), ResourcePicture("aboutbar.bmp")));
+    EXPECT_TRUE(SamePixels(Crop(home, {0, 0, 120, 40}), ResourcePicture("home_normal.bmp")));
+}
+
 TEST_F(AboutBoxTest, ANewBoxShowsTheLayoutCaptionsWhichDifferFromEnglishInLines8And9) {
     EXPECT_EQ(Captions(), kLayoutLines);
     Release(box->GbrBox);

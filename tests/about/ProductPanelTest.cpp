@@ -93,6 +93,19 @@ TEST_F(ProductPanelTest, TheHintAreasCarryTheirOwnHints) {
     }
 }
 
+TEST_F(ProductPanelTest, TheLibrarysApplicationPopsUpAnAreasHintAfterThePause) {
+    std::string hint;
+    p.Call([&] { hint = panel->Image5->Hint(); });
+    p.Move(CentreOf(p, panel->Image5));
+    p.Advance(100);
+    EXPECT_FALSE(p.FindWindow(hint));
+    p.Advance(800);
+    const auto popup = p.FindWindow(hint);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->visible);
+    EXPECT_TRUE(PanelShowing());
+}
+
 TEST_F(ProductPanelTest, OkWipesThePaintBoxWhiteThenCloses) {
     p.Click(CentreOf(p, panel->BitBtn1));
     EXPECT_FALSE(PanelShowing());

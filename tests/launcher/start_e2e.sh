@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# End to end under Xvfb: START from a copy of the CD image, its splash, the British flag, the
-# English level menu it starts, and a level copied through the menu's copy dialog into a
-# temporary drive, compared with cmp. The CD folder is mapped by the platform's default rule
-# (the start program's folder becomes the first free CD-ROM drive from D:), and the level menu
-# inherits START's drive table. Exits 77 (skipped) without Xvfb or xdotool.
+# End to end under Xvfb: START from a copy of the CD image, its splash, the British flag's prompt
+# and click, the English level menu it starts, and a level copied through the menu's copy dialog
+# into a temporary drive, compared with cmp. The CD folder is mapped by the platform's default
+# rule (the start program's folder becomes the first free CD-ROM drive from D:), and the level
+# menu inherits START's drive table. Exits 77 (skipped) without Xvfb or the X tools.
 set -u
 CD=$(realpath "${1:?usage: start_e2e.sh CD-folder [screenshot-folder]}")
 SHOTS=${2:-}
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 [ -x "$CD/START.EXE" ] || { echo "no $CD/START.EXE"; exit 1; }
@@ -73,7 +73,23 @@ read -r LX LY < <(wait_for "Tarnwick" 638 477 100) || fail "no language screen"
 LX=$((LX + 3)) LY=$((LY + 21))
 [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/e2e-start-language-screen.png" 2>/dev/null
 
-# The British flag's hot spot: (177,167), 125 x 77.
+# Pointing at the British flag's hot spot, (177,167) 125 x 77, shows its prompt in white under
+# the flags, from the top 272 on.
+white_in_prompt_line() {
+    import -window root "$WORK/prompt.png" 2>/dev/null &&
+        convert "$WORK/prompt.png" -crop "632x23+$LX+$((LY + 272))" +repage \
+            -fill black +opaque 'rgb(255,255,255)' -fill white -opaque 'rgb(255,255,255)' \
+            -format '%[fx:round(mean*w*h)]' info:
+}
+before=$(white_in_prompt_line)
+xdotool mousemove $((LX + 239)) $((LY + 200)) sleep 0.2 mousemove $((LX + 239)) $((LY + 205))
+prompt=0
+for _ in $(seq 20); do
+    prompt=$(white_in_prompt_line)
+    [ "$prompt" -gt $((before + 100)) ] && break
+    sleep 0.1
+done
+[ "$prompt" -gt $((before + 100)) ] || fail "no prompt under the flags ($before, then $prompt white pixels)"
 click $((LX + 239)) $((LY + 205))
 
 # The English level menu, after its own five-second splash.
