@@ -129,16 +129,18 @@ void MenuKey(Window* w, const InputEvent& e) {
 
 // ---- Mouse ------------------------------------------------------------------------------------
 
+void MoveDragged(Window* w, Point screen) {
+    const Point off = Sys().dragOffset;
+    const Rect r = w->outer;
+    const int left = screen.x - off.x, top = screen.y - off.y;
+    SetBounds(w, {left, top, left + r.Width(), top + r.Height()});
+}
+
 void MouseMoved(const InputEvent& e) {
     System& s = Sys();
     Window* t = s.trackWindow;
     switch (s.track) {
-        case Track::Drag: {
-            const Rect r = t->outer;
-            const int left = e.pos.x - s.dragOffset.x, top = e.pos.y - s.dragOffset.y;
-            SetBounds(t, {left, top, left + r.Width(), top + r.Height()});
-            return;
-        }
+        case Track::Drag: MoveDragged(t, e.pos); return;
         case Track::Button: {
             const bool inside = FramePartRect(*t, t->pressed).Contains(OuterPos(t, e.pos));
             if (inside != t->pressedInside) {
@@ -210,7 +212,10 @@ void MouseReleased(const InputEvent& e) {
     Window* t = s.trackWindow;
     switch (s.track) {
         case Track::Drag:
-            if (e.button == MouseButton::Left) EndTrack();
+            if (e.button == MouseButton::Left) {
+                MoveDragged(t, e.pos);  // where the button came up, should a move have been merged away
+                EndTrack();
+            }
             return;
         case Track::Button: {
             if (e.button != MouseButton::Left) return;

@@ -1,7 +1,9 @@
 // The one window system of the process: its state, its backend and resetting both.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "HeadlessBackend.h"
 #include "WinSysState.h"
@@ -23,16 +25,35 @@ bool IsAlive(const Window* w) {
 
 namespace {
 
-// The host's windows and connection are closed when the process ends; whatever a module still
-// does with the window system after that goes to a backend without a host.
+// What is left when the process ends: modules that still touch the window system from their
+// static destructors find a backend that needs nothing (not even the settings, which may be gone).
+class NoHostBackend final : public Backend {
+public:
+    std::uint64_t Now() override {
+        using namespace std::chrono;
+        return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    }
+    void Wait(std::optional<std::uint64_t> deadline) override {
+        const std::uint64_t now = Now();
+        const std::uint64_t ms = deadline ? (*deadline > now ? *deadline - now : 0) : 100;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    void Wake() override {}
+    void WindowChanged(Window*) override {}
+    void WindowDestroyed(Window*) override {}
+    void Present(Window*, const Rect&) override {}
+    void SetCursor(HCURSOR) override {}
+    Size ScreenSize() override { return {800, 600}; }
+    Point CursorPos() override { return {}; }
+};
+
+// The host's windows and connection are closed when the process ends.
 void CloseHostAtExit() {
     System& s = Sys();
-    if (!s.backend || dynamic_cast<HeadlessBackend*>(s.backend.get())) return;
+    if (!s.backend) return;
     for (auto& w : s.windows) s.backend->WindowDestroyed(w.get());
-    s.backend = std::make_unique<HeadlessBackend>();
+    s.backend = std::make_unique<NoHostBackend>();
 }
-
-}  // namespace
 
 std::unique_ptr<Backend> CreateDefaultBackend() {
     const char* choice = std::getenv("TWK_BACKEND");
@@ -54,6 +75,8 @@ std::unique_ptr<Backend> CreateDefaultBackend() {
     }
     return std::make_unique<HeadlessBackend>();
 }
+
+}  // namespace
 
 Backend& Be() {
     System& s = Sys();

@@ -108,8 +108,6 @@ void Minimize(Window* w, bool queued);
 void Restore(Window* w, bool queued);
 void TranslateInput(const InputEvent& e, std::uint64_t time);
 void DispatchNow(const Message& m);      // synchronous send
-std::unique_ptr<Backend> CreateDefaultBackend();
 void ResizeStores(Window* w);            // after the outer size changed
-void PushWindowNow(Window* w);
 
 }  // namespace win

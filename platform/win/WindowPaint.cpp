@@ -13,6 +13,27 @@ namespace {
 constexpr auto kPushInterval = std::chrono::milliseconds(15);
 constexpr gfx::Pixel kDesktop = gfx::Rgb(0, 0x80, 0x80);
 
+void PushWindowNow(Window* w) {
+    const Rect client = FrameClientRect(*w);
+    Rect dirty;
+    if (w->frameDirty) {
+        DrawFrame(*w, Sys().active == w);
+        w->screen.Blit(w->clientSurface, w->clientSurface.Bounds(), {client.left, client.top}, w->screen.Bounds());
+        dirty = w->screen.Bounds();
+        w->frameDirty = false;
+    } else if (!w->pending.Empty()) {
+        w->screen.Blit(w->clientSurface, w->pending, {client.left + w->pending.left, client.top + w->pending.top},
+                       w->screen.Bounds());
+        dirty = w->pending.Offset(client.left, client.top);
+    }
+    w->pending = {};
+    if (w->menuOpen && !dirty.Intersect(SystemMenuRect(*w)).Empty()) {
+        DrawSystemMenu(*w);
+        dirty = dirty.Union(SystemMenuRect(*w).Intersect(w->screen.Bounds()));
+    }
+    if (!dirty.Empty() && w->visible && !w->minimized) Be().Present(w, dirty);
+}
+
 }  // namespace
 
 gfx::Surface& ClientSurface(Window* w) { return w->clientSurface; }
@@ -52,27 +73,6 @@ void Present(Window* w, const Rect& clientRect) {
 
 void MaybePush() {
     if (std::chrono::steady_clock::now() - Sys().lastPush >= kPushInterval) FlushPresents();
-}
-
-void PushWindowNow(Window* w) {
-    const Rect client = FrameClientRect(*w);
-    Rect dirty;
-    if (w->frameDirty) {
-        DrawFrame(*w, Sys().active == w);
-        w->screen.Blit(w->clientSurface, w->clientSurface.Bounds(), {client.left, client.top}, w->screen.Bounds());
-        dirty = w->screen.Bounds();
-        w->frameDirty = false;
-    } else if (!w->pending.Empty()) {
-        w->screen.Blit(w->clientSurface, w->pending, {client.left + w->pending.left, client.top + w->pending.top},
-                       w->screen.Bounds());
-        dirty = w->pending.Offset(client.left, client.top);
-    }
-    w->pending = {};
-    if (w->menuOpen && !dirty.Intersect(SystemMenuRect(*w)).Empty()) {
-        DrawSystemMenu(*w);
-        dirty = dirty.Union(SystemMenuRect(*w).Intersect(w->screen.Bounds()));
-    }
-    if (!dirty.Empty() && w->visible && !w->minimized) Be().Present(w, dirty);
 }
 
 void FlushPresents() {

@@ -2,6 +2,7 @@
 // test's thread, which only ever acts while the program waits in its message loop.
 #include "TestKit.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -131,31 +132,46 @@ void Program::Start(ProgramMain main, const Launch& launch) {
         }
     });
 
-    std::vector<std::string> argv;
-    argv.push_back(launch.exe);
-    argv.insert(argv.end(), launch.args.begin(), launch.args.end());
-    win::HeadlessBackend* b = backend_;
-    std::shared_ptr<Shared> shared = shared_;
-    thread_ = std::thread([main = std::move(main), argv = std::move(argv), b, shared]() mutable {
-        std::vector<char*> ptrs;
-        for (auto& a : argv) ptrs.push_back(a.data());
-        ptrs.push_back(nullptr);
-        int rc = -1;
-        try {
-            rc = main(static_cast<int>(argv.size()), ptrs.data());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "the program's block threw: " << e.what();
-        } catch (...) {
-            ADD_FAILURE() << "the program's block threw";
+    struct Run {
+        ProgramMain main;
+        std::vector<std::string> argv;
+        win::HeadlessBackend* backend;
+        std::shared_ptr<Shared> shared;
+        static int Body(void* data) {
+            std::unique_ptr<Run> run(static_cast<Run*>(data));
+            std::vector<char*> ptrs;
+            for (auto& a : run->argv) ptrs.push_back(a.data());
+            ptrs.push_back(nullptr);
+            int rc = -1;
+            try {
+                rc = run->main(static_cast<int>(run->argv.size()), ptrs.data());
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the program's block threw: " << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "the program's block threw";
+            }
+            {
+                std::lock_guard lock(run->shared->m);
+                run->shared->finished = true;
+                run->shared->exitCode = rc;
+            }
+            run->shared->cv.notify_all();
+            run->backend->MarkFinished();
+            return rc;
         }
-        {
-            std::lock_guard lock(shared->m);
-            shared->finished = true;
-            shared->exitCode = rc;
-        }
-        shared->cv.notify_all();
-        b->MarkFinished();
-    });
+    };
+    auto run = std::make_unique<Run>();
+    run->main = std::move(main);
+    run->argv.push_back(launch.exe);
+    run->argv.insert(run->argv.end(), launch.args.begin(), launch.args.end());
+    run->backend = backend_;
+    run->shared = shared_;
+    thread_ = SDL_CreateThread(&Run::Body, "program", run.get());
+    if (!thread_) {
+        ADD_FAILURE() << "no thread for the program: " << SDL_GetError();
+        return;
+    }
+    (void)run.release();  // the thread owns it now
     WaitIdle();
 }
 
@@ -348,19 +364,20 @@ void Program::ClearRecords() {
 
 void Program::Stop() {
     bool abandoned = false;
-    if (thread_.joinable()) {
+    if (thread_) {
         // A nested loop may take one quit for itself; ask again a few times.
         for (int i = 0; i < 5 && !Finished(); ++i) {
             win::PostQuitMessage(0);
             WaitFinished(std::chrono::seconds(1));
         }
         if (Finished()) {
-            thread_.join();
+            SDL_WaitThread(thread_, nullptr);
         } else {
             ADD_FAILURE() << "the program did not end after quit; it is left waiting";
-            thread_.detach();
+            SDL_DetachThread(thread_);
             abandoned = true;
         }
+        thread_ = nullptr;
     }
     if (started_) {
         win::SetShellInterceptor(nullptr);

@@ -11,13 +11,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "Gfx.h"
 #include "Services.h"
 #include "WinSys.h"
+
+struct SDL_Thread;
 
 namespace win {
 class HeadlessBackend;
@@ -116,7 +117,7 @@ private:
     win::HeadlessBackend* backend_ = nullptr;  // owned by the window system
     std::shared_ptr<Shared> shared_;           // with the program's thread
     std::unique_ptr<Poster> poster_;
-    std::thread thread_;
+    SDL_Thread* thread_ = nullptr;  // SDL's, so that SDL frees its per-thread data at the end
     gfx::Point mouse_;
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
     std::chrono::milliseconds idleTimeout_ = std::chrono::seconds(20);

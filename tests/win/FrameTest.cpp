@@ -88,8 +88,9 @@ TEST_F(FrameTest, DraggingTheCaptionMovesTheWindow) {
     const win::Rect before = win::GetBounds(w);
     Press(150, 90);
     Move(170, 100);
-    Move(200, 120);
-    Release(200, 120);
+    Drain();
+    EXPECT_EQ(win::GetBounds(w), before.Offset(20, 10));
+    Release(200, 120);  // a last move the host merged away: the window goes where the button came up
     Move(300, 300);
     Drain();
     EXPECT_EQ(win::GetBounds(w), before.Offset(50, 30));

@@ -1,5 +1,5 @@
-// The SDL backend for real: a small program on its own Xvfb, found and clicked with xdotool, its
-// pixels read back with ImageMagick's import. Skipped where those tools are missing.
+// The SDL backend for real: a small program on its own Xvfb, found, dragged and clicked with
+// xdotool, its pixels read back with ImageMagick's import. Skipped where those tools are missing.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -108,7 +108,7 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-TEST(SdlSmokeTest, ClickInARealWindowUnderXvfb) {
+TEST(SdlSmokeTest, DragAndClickARealWindowUnderXvfb) {
     for (const char* tool : {"Xvfb", "xdotool", "import"})
         if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
     int display = 100 + ::getpid() % 800;
@@ -138,9 +138,18 @@ TEST(SdlSmokeTest, ClickInARealWindowUnderXvfb) {
     EXPECT_TRUE(WaitFor([&] { return pixel(200, 200).find("#C00000") != std::string::npos; })) << pixel(200, 200);
     EXPECT_NE(pixel(270, 104).find("#000080"), std::string::npos) << pixel(270, 104);
 
-    Shell(env + "xdotool mousemove --sync 200 200 click 1");
+    // Dragging the caption bar by (100, 50) moves the host's window with it.
+    Shell(env + "xdotool mousemove --sync 200 110 mousedown 1");
+    for (int i = 1; i <= 5; ++i)
+        Shell(env + "xdotool mousemove --sync " + std::to_string(200 + 20 * i) + " " + std::to_string(110 + 10 * i));
+    Shell(env + "xdotool mouseup 1");
+    const std::string geometry = "xdotool search --name '^" + caption + "$' getwindowgeometry";
+    EXPECT_TRUE(WaitFor([&] { return Shell(env + geometry).find("Position: 200,150") != std::string::npos; }))
+        << Shell(env + geometry);
+
+    Shell(env + "xdotool mousemove --sync 300 250 click 1");
     EXPECT_TRUE(WaitFor([&] { return ReadFile(result) == "click 97 79\n"; })) << ReadFile(result);
-    EXPECT_TRUE(WaitFor([&] { return pixel(200, 200).find("#00C000") != std::string::npos; })) << pixel(200, 200);
+    EXPECT_TRUE(WaitFor([&] { return pixel(300, 250).find("#00C000") != std::string::npos; })) << pixel(300, 250);
 
     Shell(env + "xdotool click 1");  // the second click ends the program
     EXPECT_TRUE(program.Exited(std::chrono::seconds(10)));

@@ -1,5 +1,6 @@
-// The SDL2 backend. SDL's mouse coordinates are per window; we take the pointer's global position
-// instead, so that moving a window while dragging it does not make the pointer jump.
+// The SDL2 backend. SDL's mouse coordinates are per window; we take the pointer's root position
+// from the host's event itself where we can (X11), so that moving a window while dragging it does
+// not make the pointer jump, and the window's position otherwise.
 #include "SdlBackend.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 
 #include "Dos.h"
 #include "SdlKeys.h"
+#include "SdlX11.h"
 
 namespace win {
 
@@ -29,6 +31,12 @@ void Deliver(const InputEvent& e) {
 Point GlobalMouse() {
     int x = 0, y = 0;
     SDL_GetGlobalMouseState(&x, &y);
+    return {x, y};
+}
+
+Point WindowPos(Uint32 windowId) {
+    int x = 0, y = 0;
+    if (SDL_Window* w = SDL_GetWindowFromID(windowId)) SDL_GetWindowPosition(w, &x, &y);
     return {x, y};
 }
 
@@ -207,7 +215,7 @@ public:
         return {r.w, r.h};
     }
 
-    Point CursorPos() override { return GlobalMouse(); }
+    Point CursorPos() override { return haveRoot_ ? root_ : GlobalMouse(); }
 
 private:
     struct SdlWin {
@@ -217,6 +225,26 @@ private:
         std::string title;
         std::optional<gfx::Surface> icon;
     };
+
+    // The screen position of a mouse event: the host's root position that came with it, or the
+    // window position added to SDL's window coordinates.
+    Point PointerAt(Uint32 windowId, int x, int y) {
+        if (rootFresh_) {
+            rootFresh_ = false;
+            return root_;
+        }
+        const Point w = WindowPos(windowId);
+        root_ = {w.x + x, w.y + y};
+        haveRoot_ = true;
+        return root_;
+    }
+
+    void DeliverMove() {
+        InputEvent e{InputEvent::Kind::MouseMove};
+        e.pos = root_;
+        e.shift = ShiftOf(SDL_GetModState());
+        Deliver(e);
+    }
 
     Window* WindowOfId(Uint32 id) {
         auto it = byId_.find(id);
@@ -253,19 +281,30 @@ private:
 
     void Handle(const SDL_Event& ev) {
         switch (ev.type) {
-            case SDL_MOUSEMOTION: {
-                InputEvent e{InputEvent::Kind::MouseMove};
-                e.pos = GlobalMouse();
-                e.shift = ShiftOf(SDL_GetModState());
-                Deliver(e);
+            case SDL_SYSWMEVENT: {
+                int x = 0, y = 0;
+                const X11Pointer kind = PointerRootPosition(ev.syswm.msg, &x, &y);
+                if (kind == X11Pointer::Other) break;
+                root_ = {x, y};
+                haveRoot_ = true;
+                rootFresh_ = kind == X11Pointer::Button;  // for the SDL button event that follows
+                if (kind == X11Pointer::Motion) {
+                    x11Motion_ = true;
+                    DeliverMove();
+                }
                 break;
             }
+            case SDL_MOUSEMOTION:
+                if (x11Motion_) break;  // the host's own motion events say it better
+                PointerAt(ev.motion.windowID, ev.motion.x, ev.motion.y);
+                DeliverMove();
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 InputEvent e{ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp};
                 e.button = ButtonOf(ev.button.button);
                 if (e.button == MouseButton::None) break;
-                e.pos = GlobalMouse();
+                e.pos = PointerAt(ev.button.windowID, ev.button.x, ev.button.y);
                 e.shift = ShiftOf(SDL_GetModState());
                 Deliver(e);
                 break;
@@ -335,6 +374,10 @@ private:
     std::unordered_map<Uint32, Window*> byId_;
     std::map<HCURSOR, SDL_Cursor*> cursors_;
     Window* raised_ = nullptr;
+    Point root_;
+    bool haveRoot_ = false;   // root_ holds the pointer's last known position
+    bool rootFresh_ = false;  // root_ came with the host's event for the next SDL button event
+    bool x11Motion_ = false;  // the host sends its motion events through SDL_SYSWMEVENT
 };
 
 }  // namespace
@@ -359,6 +402,7 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
         return nullptr;
     }
     SDL_StartTextInput();
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return std::make_unique<SdlBackend>(wake);
 }
 

@@ -1,0 +1,16 @@
+// Where the pointer is on the screen, from the host's own events when the host is X11: SDL gives
+// only window coordinates, drops a motion that leaves them unchanged (as when a dragged window
+// follows the pointer), and its cached global position stands still while a button is held.
+#pragma once
+
+#include <SDL.h>
+
+namespace win {
+
+enum class X11Pointer { Other, Motion, Button, Crossing };
+
+// The kind of X11 pointer event msg holds; for any but Other, *x and *y are the pointer's
+// root-window coordinates at that event.
+X11Pointer PointerRootPosition(const SDL_SysWMmsg* msg, int* x, int* y);
+
+}  // namespace win
