@@ -11,7 +11,7 @@ execute_process(
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   file(REMOVE ${converted})
-  message(FATAL_ERROR "${IN}: a text cannot be held by code page ${CODEPAGE}: ${err}")
+  message(FATAL_ERROR "a text cannot be held by code page ${CODEPAGE} (${IN}): ${err}")
 endif()
 
 file(READ ${converted} hex HEX)
@@ -49,7 +49,7 @@ if(NOT current STREQUAL "")
 endif()
 list(LENGTH slots count)
 if(NOT count EQUAL 16)
-  message(FATAL_ERROR "${IN}: ${count} lines; an edition has exactly 16 texts, one a line")
+  message(FATAL_ERROR "${count} lines; an edition has exactly 16 texts, one a line (${IN})")
 endif()
 
 set(body "")
