@@ -163,7 +163,9 @@ TControl* TApplication::ControlUnderPointer() const {
     const win::Point pt = win::GetCursorPos();
     win::Window* w = win::WindowFromPoint(pt);
     TForm* f = FormOfWindow(w);
-    if (!f || f == hintWindow_ || !win::IsVisible(w)) return nullptr;
+    // A disabled window (behind a modal one) is passed over, as the desktop's own look-up of the
+    // window under a point passes over it: it shows no hints while it takes no input.
+    if (!f || f == hintWindow_ || !win::IsVisible(w) || !win::IsEnabled(w)) return nullptr;
     const win::Point p = win::ScreenToClient(w, pt);
     if (!f->ClientRect().Contains(p)) return f;
     TControl* c = f->ControlAtPos(p, true);

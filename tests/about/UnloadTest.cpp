@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
 
 #include "WinSys.h"
 
@@ -33,6 +37,21 @@ TEST_F(AboutUnloadTest, OnlyTheRequestEntryAndTheExitProcedureAreExported) {
     // The library's own class library stays inside: its application object, for one.
     EXPECT_EQ(dlsym(handle, "_ZN3vcl11ApplicationE"), nullptr);
     EXPECT_EQ(dlsym(handle, "Form3"), nullptr);
+
+    // No other name at all: the library's dynamic symbol table holds just the two.
+    const std::string cmd = std::string("nm -D --defined-only '") + ABOUTTWK_DLL + "'";
+    FILE* nm = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(nm, nullptr);
+    std::set<std::string> names;
+    char line[512];
+    while (std::fgets(line, sizeof line, nm)) {
+        std::istringstream fields(line);
+        std::string addr, type, name;
+        fields >> addr >> type >> name;
+        if (!name.empty()) names.insert(name);
+    }
+    ASSERT_EQ(::pclose(nm), 0);
+    EXPECT_EQ(names, (std::set<std::string>{"SHOWABOUTTWK", "WEP"}));
 }
 
 TEST_F(AboutUnloadTest, TheExitProcedureFreesAPairThatNoRequest3Freed) {

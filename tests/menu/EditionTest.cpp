@@ -184,19 +184,12 @@ TEST(Edition, PolishGlyphsOnTheScreen) {
     const gfx::Rect hintRect = ScreenRect(p, Main->HintLabel);
     const gfx::Surface blank = Crop(p.Screenshot(), hintRect);
 
-    // The pointer on the Copy button puts slot 5 into the hint line; the press and release there
-    // open the copy dialog over the window.
+    // The pointer on the Copy button puts slot 5 into the hint line.
     p.Move(CentreOf(p, Main->CopyPanel));
-    p.Click(CentreOf(p, Main->CopyPanel));
-    const gfx::Surface screen = p.Screenshot();
-    const std::filesystem::path out = std::filesystem::path(TWK_SCREENSHOT_DIR) / "levmenu-pol-main.png";
-    std::filesystem::create_directories(out.parent_path());
-    ASSERT_TRUE(testkit::SavePng(screen, out.string())) << out;
-#ifdef TWK_HAVE_COPY_FORM
-    bool dialogShown = false;
-    p.Call([&] { dialogShown = CopyForm->Visible(); });
-    EXPECT_TRUE(dialogShown);
-#endif
+    const gfx::Surface hinted = p.Screenshot();
+    const std::filesystem::path dir(TWK_SCREENSHOT_DIR);
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(testkit::SavePng(hinted, (dir / "levmenu-pol-hint.png").string()));
 
     std::string hint;
     gfx::FontSpec spec;
@@ -207,12 +200,23 @@ TEST(Edition, PolishGlyphsOnTheScreen) {
     ASSERT_EQ(hint, expected[4]);
     ASSERT_NE(hint.find('\x9c'), std::string::npos);  // s with acute in Windows-1250
     EXPECT_EQ(spec.codePage, 1250);
-    const gfx::Surface shown = Crop(screen, hintRect);
-    EXPECT_TRUE(TextDrawnAs(blank, shown, *gfx::Font::Get(spec), hint)) << "see " << out;
+    const gfx::Surface shown = Crop(hinted, hintRect);
+    EXPECT_TRUE(TextDrawnAs(blank, shown, *gfx::Font::Get(spec), hint)) << "see levmenu-pol-hint.png";
     // The same bytes in the Western face draw other letters, and those are not on the screen.
     gfx::FontSpec western = spec;
     western.codePage = 1252;
     EXPECT_FALSE(TextDrawnAs(blank, shown, *gfx::Font::Get(western), hint));
+
+    // The press and release there open the copy dialog over the window, which is then disabled
+    // and shows no hint.
+    p.Click(CentreOf(p, Main->CopyPanel));
+    const std::filesystem::path out = dir / "levmenu-pol-main.png";
+    ASSERT_TRUE(testkit::SavePng(p.Screenshot(), out.string())) << out;
+#ifdef TWK_HAVE_COPY_FORM
+    bool dialogShown = false;
+    p.Call([&] { dialogShown = CopyForm->Visible(); });
+    EXPECT_TRUE(dialogShown);
+#endif
 }
 #endif
 

@@ -79,6 +79,15 @@ TEST_F(HintsTest, OverAnotherModulesWindowTheHintIsEmpty) {
     p.Call([&] { win::DestroyWindow(other); });
 }
 
+TEST_F(HintsTest, ADisabledWindowShowsNoHints) {
+    // Behind a modal window the program's other windows take no input, and show no hints either.
+    EXPECT_EQ(HintAt(At(20, 20)), "box hint");
+    p.Call([] { win::EnableWindow(Probe->Handle(), false); });
+    EXPECT_EQ(HintAt(At(21, 20)), "");
+    p.Call([] { win::EnableWindow(Probe->Handle(), true); });
+    EXPECT_EQ(HintAt(At(20, 20)), "box hint");
+}
+
 TEST_F(HintsTest, APopUpHintShowsAfterThePauseAtRestAndGoesOnAMove) {
     p.Call([] {
         Application->SetShowHint(true);
