@@ -55,13 +55,41 @@ void CloseHostAtExit() {
     s.backend = std::make_unique<NoHostBackend>();
 }
 
+// Without a display a program can still load, create its forms hidden and use the disk (a
+// library's caller may need no window at all), but the first window it shows ends it with a
+// clear message instead of leaving it running where nobody can see it.
+class NoDisplayBackend final : public Backend {
+public:
+    explicit NoDisplayBackend(std::string why) : why_(std::move(why)) {}
+    std::uint64_t Now() override { return inner_.Now(); }
+    void Wait(std::optional<std::uint64_t> deadline) override { inner_.Wait(deadline); }
+    void Wake() override { inner_.Wake(); }
+    void WindowChanged(Window* w) override {
+        if (IsVisible(w)) {
+            std::fprintf(stderr, "twkwin: cannot show a window: %s (set DISPLAY)\n", why_.c_str());
+            std::exit(1);
+        }
+        inner_.WindowChanged(w);
+    }
+    void WindowDestroyed(Window* w) override { inner_.WindowDestroyed(w); }
+    void Present(Window* w, const Rect& r) override { inner_.Present(w, r); }
+    void SetCursor(HCURSOR c) override { inner_.SetCursor(c); }
+    Size ScreenSize() override { return inner_.ScreenSize(); }
+    Point CursorPos() override { return inner_.CursorPos(); }
+
+private:
+    std::string why_;
+    HeadlessBackend inner_;
+};
+
 std::unique_ptr<Backend> CreateDefaultBackend() {
     const char* choice = std::getenv("TWK_BACKEND");
     std::string kind = choice ? choice : "";
     if (kind.empty()) {
         const char* x = std::getenv("DISPLAY");
         const char* wl = std::getenv("WAYLAND_DISPLAY");
-        kind = (x && *x) || (wl && *wl) ? "sdl" : "headless";
+        if (!(x && *x) && !(wl && *wl)) return std::make_unique<NoDisplayBackend>("no display is set");
+        kind = "sdl";
     }
     if (kind == "sdl") {
         std::string error;
@@ -71,7 +99,7 @@ std::unique_ptr<Backend> CreateDefaultBackend() {
             registered = true;
             return b;
         }
-        std::fprintf(stderr, "twkwin: no SDL display (%s); running headless\n", error.c_str());
+        return std::make_unique<NoDisplayBackend>(error);
     }
     return std::make_unique<HeadlessBackend>();
 }
