@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "FlagScope.h"
 #include "Forms.h"
 #include "PropValues.h"
 #include "WinSys.h"
@@ -10,13 +11,6 @@
 namespace vcl {
 
 namespace {
-
-// Restores a flag when the scope ends, also by an exception.
-struct FlagScope {
-    bool& flag;
-    explicit FlagScope(bool& f) : flag(f) { flag = true; }
-    ~FlagScope() { flag = false; }
-};
 
 TColor ColorValue(const PropValue& v, LoadContext& ctx) {
     if (v.kind == PropValue::Kind::Int) return static_cast<TColor>(v.number);
@@ -35,16 +29,9 @@ TCursor CursorValue(const PropValue& v, LoadContext& ctx) {
 }
 
 TFontStyles FontStyleValue(const PropValue& v, LoadContext& ctx) {
-    if (v.kind != PropValue::Kind::Set) ctx.Fail("a set of font styles expected");
-    TFontStyles s = 0;
-    for (const auto& item : v.items) {
-        PropValue one;
-        one.kind = PropValue::Kind::Ident;
-        one.text = item;
-        s |= prop::Enum<TFontStyles>(one, ctx, {{"fsBold", fsBold}, {"fsItalic", fsItalic},
-                                                {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}});
-    }
-    return s;
+    return prop::Flags<TFontStyles>(v, ctx, "font styles",
+                                    {{"fsBold", fsBold}, {"fsItalic", fsItalic},
+                                     {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}});
 }
 
 }  // namespace

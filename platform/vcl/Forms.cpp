@@ -4,18 +4,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "FlagScope.h"
 #include "PropValues.h"
 #include "StdCtrls.h"
 
 namespace vcl {
 
 namespace {
-
-struct FlagScope {
-    bool& flag;
-    explicit FlagScope(bool& f) : flag(f) { flag = true; }
-    ~FlagScope() { flag = false; }
-};
 
 TShiftState ShiftOf(unsigned s) {
     TShiftState r = 0;
@@ -530,18 +525,11 @@ bool TForm::SetProperty(const std::string& name, const PropValue& v, LoadContext
                                                               {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog},
                                                               {"bsToolWindow", bsToolWindow},
                                                               {"bsSizeToolWin", bsSizeToolWin}}));
-    else if (Same(name, "BorderIcons")) {
-        if (v.kind != PropValue::Kind::Set) ctx.Fail("a set of border icons expected");
-        TBorderIcons icons = 0;
-        for (const auto& item : v.items) {
-            PropValue one;
-            one.kind = PropValue::Kind::Ident;
-            one.text = item;
-            icons |= prop::Enum<TBorderIcons>(one, ctx, {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
-                                                         {"biMaximize", biMaximize}, {"biHelp", biHelp}});
-        }
-        SetBorderIcons(icons);
-    } else if (Same(name, "Position"))
+    else if (Same(name, "BorderIcons"))
+        SetBorderIcons(prop::Flags<TBorderIcons>(v, ctx, "border icons",
+                                                 {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
+                                                  {"biMaximize", biMaximize}, {"biHelp", biHelp}}));
+    else if (Same(name, "Position"))
         SetPosition(prop::Enum<TPosition>(v, ctx, {{"poDesigned", poDesigned}, {"poDefault", poDefault},
                                                    {"poDefaultPosOnly", poDefaultPosOnly},
                                                    {"poDefaultSizeOnly", poDefaultSizeOnly},

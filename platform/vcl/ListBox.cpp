@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Draw3D.h"
+#include "OwnerStrings.h"
 #include "PropValues.h"
 #include "ScrollBar.h"
 #include "StdCtrls.h"
@@ -11,9 +12,9 @@
 namespace vcl {
 
 // The entries of a list box: keeps the selection on its entry as entries come and go.
-class ListBoxStrings : public TStringList {
+class ListBoxStrings : public OwnerStrings<TListBox, &TListBox::ItemsChanged> {
 public:
-    explicit ListBoxStrings(TListBox& owner) : owner_(owner) {}
+    using OwnerStrings::OwnerStrings;
 
     int Add(const std::string& s) override {
         if (!owner_.sorted_) return TStringList::Add(s);
@@ -47,15 +48,6 @@ public:
         owner_.topIndex_ = 0;
         TStringList::SetTextFromLines(lines);
     }
-
-protected:
-    void Changed() override {
-        TStringList::Changed();
-        if (updating_ == 0) owner_.ItemsChanged();
-    }
-
-private:
-    TListBox& owner_;
 };
 
 TListBox::TListBox(TComponent* AOwner)

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Draw3D.h"
+#include "OwnerStrings.h"
 #include "PropValues.h"
 #include "ScrollBar.h"
 #include "StdCtrls.h"
@@ -49,18 +50,9 @@ std::vector<int> BreakLine(const std::string& s, int width, const std::array<int
 }  // namespace
 
 // The lines of a memo: tells the memo of every change made from outside its own editing.
-class MemoLines : public TStringList {
+class MemoLines : public OwnerStrings<TMemo, &TMemo::LinesChanged> {
 public:
-    explicit MemoLines(TMemo& owner) : owner_(owner) {}
-
-protected:
-    void Changed() override {
-        TStringList::Changed();
-        if (updating_ == 0) owner_.LinesChanged();
-    }
-
-private:
-    TMemo& owner_;
+    using OwnerStrings::OwnerStrings;
 };
 
 TMemo::TMemo(TComponent* AOwner)

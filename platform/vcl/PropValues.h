@@ -42,6 +42,22 @@ E Enum(const PropValue& v, LoadContext& ctx, std::initializer_list<std::pair<con
     ctx.Fail("unknown value " + v.text);
 }
 
+// A set of identifiers from a fixed table of flags: Style = [fsBold, fsItalic]. "what" names the
+// set in the error ("font styles").
+template <class F>
+F Flags(const PropValue& v, LoadContext& ctx, const std::string& what,
+        std::initializer_list<std::pair<const char*, F>> names) {
+    if (v.kind != PropValue::Kind::Set) ctx.Fail("a set of " + what + " expected");
+    F flags = 0;
+    for (const auto& item : v.items) {
+        PropValue one;
+        one.kind = PropValue::Kind::Ident;
+        one.text = item;
+        flags |= Enum<F>(one, ctx, names);
+    }
+    return flags;
+}
+
 // The lines of a list value: Items.Strings = ('a' 'b').
 inline const std::vector<std::string>& Lines(const PropValue& v, LoadContext& ctx) {
     if (v.kind != PropValue::Kind::List) ctx.Fail("a list of strings expected");

@@ -7,44 +7,19 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "Dos.h"
+#include "TempFiles.h"
 
 namespace dostest {
 
 namespace fs = std::filesystem;
 
-inline void WriteFile(const fs::path& p, const std::string& content) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
-
-inline std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "twkdos-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& s) const { return path_ / s; }
-
-private:
-    fs::path path_;
-};
+using testkit::ReadFile;
+using testkit::WriteFile;
 
 // Saves the variables a test may change and restores them afterwards.
 class EnvGuard {
@@ -105,7 +80,7 @@ protected:
     fs::path cd() const { return tmp_ / "cd"; }
 
     EnvGuard env_;
-    TempDir tmp_;
+    testkit::TempDir tmp_{"twkdos"};
 };
 
 }  // namespace dostest

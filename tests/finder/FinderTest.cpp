@@ -8,12 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "TempFiles.h"
 
 extern char** environ;
 
@@ -21,10 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& p, const std::string& content = "x") {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-}
+// What a file holds does not matter to the finder.
+void WriteFile(const fs::path& p) { testkit::WriteFile(p, "x"); }
 
 struct Outcome {
     int exitCode = -1;
@@ -34,13 +33,7 @@ struct Outcome {
 class FinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "twkrun-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
         for (char l = 'C'; l <= 'Z'; ++l) fs::create_directories(Folder(l));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     // The folder of a drive letter in this test.
@@ -68,7 +61,7 @@ protected:
         env.push_back("TWK_DRIVES=" + table);
         env.push_back("TWK_CODEPAGE=1252");
         env.push_back("TWK_BACKEND=headless");
-        env.push_back("TWK_WINDIR=" + root_.string());
+        env.push_back("TWK_WINDIR=" + root_.path().string());
         if (!systemFiles.empty()) env.push_back("TWK_SYSFILES=" + systemFiles);
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
@@ -108,7 +101,7 @@ protected:
         return o.out.substr(2, 1);
     }
 
-    fs::path root_;
+    testkit::TempDir root_{"twkrun"};
 };
 
 TEST_F(FinderTest, TheCurrentDriveComesFirst) {

@@ -6,11 +6,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "Dos.h"
+#include "TempFiles.h"
 #include "TestKit.h"
 #include "Vcl.h"
 
@@ -18,34 +18,12 @@ namespace controls_test {
 
 namespace fs = std::filesystem;
 
-inline void WriteFile(const fs::path& p, const std::string& content) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
+using testkit::ReadFile;
+using testkit::WriteFile;
 
-inline std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-class TempDir {
-public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "twkvcl-XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& s) const { return path_ / s; }
-
-private:
-    fs::path path_;
+// Folders named twkvcl-*, so that one left behind shows which tests made it.
+struct TempDir : testkit::TempDir {
+    TempDir() : testkit::TempDir("twkvcl") {}
 };
 
 // The test form: client area of the given size at (100, 100) of the 800x600 headless screen.
