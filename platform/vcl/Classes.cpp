@@ -118,7 +118,7 @@ void TStrings::LoadFromFile(std::string_view dosPath) {
     }
     dos::CloseFile(f);
     if (error != 0) throw EInOutError(error, "Stream read error");
-    SetTextFromLines(SplitTextLines(bytes));
+    SetTextFromLines(KeepsWholeLines() ? SplitLines(bytes, std::string::npos, false) : SplitTextLines(bytes));
 }
 
 void TStrings::SetTextFromLines(const std::vector<std::string>& lines) {

@@ -90,10 +90,11 @@ public:
     virtual int Add(const std::string& s);
     std::string operator[](int i) const { return Get(i); }
     int IndexOf(const std::string& s) const;
-    // The lines of an 8-bit text file: a line ends at CR LF, a lone CR or a lone LF; Ctrl+Z ends
-    // the text; a line end after the last line adds no empty line; a line keeps at most 255
-    // characters (the rest is dropped). A file that cannot be opened raises EFOpenError
-    // ("Cannot open file %s"); the list is then unchanged.
+    // The lines of an 8-bit text file: a line ends at CR LF, a lone CR or a lone LF; a line end
+    // after the last line adds no empty line. A list of short strings also ends the text at
+    // Ctrl+Z and keeps at most 255 characters a line (the rest is dropped); a memo's lines keep
+    // the text whole. A file that cannot be opened raises EFOpenError ("Cannot open file %s");
+    // the list is then unchanged.
     void LoadFromFile(std::string_view dosPath);
     virtual void SetTextFromLines(const std::vector<std::string>& lines);  // replaces all
     std::string Text() const;  // lines joined with CR LF, each followed by one
@@ -104,6 +105,8 @@ public:
 
 protected:
     virtual void Changed() {}
+    // True for lines that are not short strings (a memo's): no cut, and Ctrl+Z is a character.
+    virtual bool KeepsWholeLines() const { return false; }
     int updating_ = 0;
 };
 

@@ -53,6 +53,9 @@ std::vector<int> BreakLine(const std::string& s, int width, const std::array<int
 class MemoLines : public OwnerStrings<TMemo, &TMemo::LinesChanged> {
 public:
     using OwnerStrings::OwnerStrings;
+
+protected:
+    bool KeepsWholeLines() const override { return true; }
 };
 
 TMemo::TMemo(TComponent* AOwner)

@@ -379,4 +379,14 @@ TEST_F(GameLevel, DescriptionShowsCodePageBytesUnchanged) {
     EXPECT_EQ(Look(p).text, std::vector<std::string>{"S\xf8ren's bane \xe6\xe5"});
 }
 
+TEST_F(GameLevel, ADescriptionKeepsLongLinesAndCtrlZ) {
+    // The short-string rules of the list files do not apply to a description: it is shown unchanged.
+    const std::string longLine(300, 'x');
+    cd.Write("LEVELS/DESCENT/HELIX.TXT", longLine + "\r\nB\x1a" "C\r\nlast");
+    Start();
+    p.Click(CentreOf(p, Picture(2)));
+    ChooseEntry(p, 0);
+    EXPECT_EQ(Look(p).text, (std::vector<std::string>{longLine, "B\x1a" "C", "last"}));
+}
+
 }  // namespace
