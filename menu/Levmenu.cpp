@@ -1,5 +1,7 @@
 #include "Levmenu.h"
 
+#include "Aboutu.h"
+#include "Copyu.h"
 #include "Dos.h"
 #include "Editions.h"
 #include "Homeu.h"
@@ -7,15 +9,6 @@
 #include "Readu.h"
 #include "Splashu.h"
 #include "Vcl.h"
-
-#if __has_include("Aboutu.h")
-#include "Aboutu.h"
-#define TWK_HAVE_ABOUT_BOX 1
-#endif
-#if __has_include("Copyu.h")
-#include "Copyu.h"
-#define TWK_HAVE_COPY_FORM 1
-#endif
 
 using vcl::Application;
 
@@ -55,12 +48,8 @@ int LevmenuMain(int argc, char** argv) {
         Application->CreateForm(Main);
         Application->CreateForm(Readform);
         Application->CreateForm(HomeForm);
-#ifdef TWK_HAVE_ABOUT_BOX
         Application->CreateForm(Form3);
-#endif
-#ifdef TWK_HAVE_COPY_FORM
         Application->CreateForm(CopyForm);
-#endif
         Application->Run();
     }
 

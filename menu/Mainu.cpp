@@ -1,16 +1,9 @@
 #include "Mainu.h"
 
+#include "Aboutu.h"
+#include "Copyu.h"
 #include "Editions.h"
 #include "Readu.h"
-
-#if __has_include("Aboutu.h")
-#include "Aboutu.h"
-#define TWK_HAVE_ABOUT_BOX 1
-#endif
-#if __has_include("Copyu.h")
-#include "Copyu.h"
-#define TWK_HAVE_COPY_FORM 1
-#endif
 
 using namespace vcl;
 
@@ -278,9 +271,7 @@ void TMain::CopyPanelMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TMain::CopyPanelMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     CopyPanel->SetBevelOuter(bvRaised);
-#ifdef TWK_HAVE_COPY_FORM
     CopyForm->ShowModal();
-#endif
 }
 
 // ---- The picture menu bar ---------------------------------------------------------------------
@@ -313,9 +304,7 @@ void TMain::HelpBoxMouseUp(TObject* Sender, TMouseButton, TShiftState, int, int)
     switch (TagOf(Sender)) {
         case 2:
             DrawMenuItem(2, MenuUp);
-#ifdef TWK_HAVE_ABOUT_BOX
             Form3->ShowModal();
-#endif
             break;
         case 3:
             DrawMenuItem(3, MenuUp);

@@ -12,10 +12,7 @@
 #include "MenuFixture.h"
 #include "Vcl.h"
 
-#if __has_include("Copyu.h")
 #include "Copyu.h"
-#define TWK_HAVE_COPY_FORM 1
-#endif
 
 using namespace menutest;
 
@@ -85,7 +82,6 @@ TEST(Edition, SixteenTextsAtTheirPlaces) {
     p.Call([&] { line = Main->TextBox->Lines()->Get(0); });
     EXPECT_EQ(line, expected[11]) << "slot 12";
 
-#ifdef TWK_HAVE_COPY_FORM
     // Slots 13 to 15: the copy dialog's caption and buttons.
     p.Click(CentreOf(p, Main->CopyPanel));
     std::string caption, ok, cancel;
@@ -107,7 +103,6 @@ TEST(Edition, SixteenTextsAtTheirPlaces) {
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Boxes().back().text, expected[15]) << "slot 16";
     ConfirmBox(p);
-#endif
 }
 
 TEST(Edition, AnotherEditionsLanguageCodeChangesNothing) {
@@ -212,11 +207,9 @@ TEST(Edition, PolishGlyphsOnTheScreen) {
     p.Click(CentreOf(p, Main->CopyPanel));
     const std::filesystem::path out = dir / "levmenu-pol-main.png";
     ASSERT_TRUE(testkit::SavePng(p.Screenshot(), out.string())) << out;
-#ifdef TWK_HAVE_COPY_FORM
     bool dialogShown = false;
     p.Call([&] { dialogShown = CopyForm->Visible(); });
     EXPECT_TRUE(dialogShown);
-#endif
 }
 #endif
 

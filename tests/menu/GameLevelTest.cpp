@@ -13,10 +13,7 @@
 #include "MenuFixture.h"
 #include "Vcl.h"
 
-#if __has_include("Copyu.h")
 #include "Copyu.h"
-#define TWK_HAVE_COPY_FORM 1
-#endif
 
 using namespace menutest;
 
@@ -228,7 +225,6 @@ TEST_F(GameLevel, KeyboardSelectionChoosesToo) {
     EXPECT_EQ(v.text, std::vector<std::string>{"Night raid on the harbour."});
 }
 
-#ifdef TWK_HAVE_COPY_FORM
 // The Copy button: pressed it sinks (with the click, when the sound is on), released anywhere it
 // rises and opens the copy dialog modally, whichever button was used.
 TEST(CopyButton, PressLowersReleaseRaisesAndOpensTheDialog) {
@@ -267,7 +263,6 @@ TEST(CopyButton, PressLowersReleaseRaisesAndOpensTheDialog) {
         p.ClearRecords();
     }
 }
-#endif
 
 struct ListCase {
     const char* name;

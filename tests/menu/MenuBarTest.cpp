@@ -7,10 +7,7 @@
 #include "Readu.h"
 #include "Vcl.h"
 
-#if __has_include("Aboutu.h")
 #include "Aboutu.h"
-#define TWK_HAVE_ABOUT_BOX 1
-#endif
 
 using namespace menutest;
 
@@ -114,7 +111,6 @@ TEST_F(MenuBar, PressShowsThePushedLookWithoutTouchingHover) {
     EXPECT_EQ(Look(2), 'h');
 }
 
-#ifdef TWK_HAVE_ABOUT_BOX
 TEST_F(MenuBar, AboutOpensTheAboutBoxModally) {
     p.Move(CentreOf(p, Box(2)));
     p.Click(CentreOf(p, Box(2)));
@@ -124,7 +120,6 @@ TEST_F(MenuBar, AboutOpensTheAboutBoxModally) {
     EXPECT_EQ(Look(2), 'u');
     EXPECT_EQ(Hover(), 2);
 }
-#endif
 
 TEST_F(MenuBar, LeftPressOnExitReleasedElsewhereEndsTheProgram) {
     p.Move(CentreOf(p, Box(4)));

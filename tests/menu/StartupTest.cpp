@@ -9,14 +9,8 @@
 #include "Splashu.h"
 #include "Vcl.h"
 
-#if __has_include("Aboutu.h")
 #include "Aboutu.h"
-#define TWK_HAVE_ABOUT_BOX 1
-#endif
-#if __has_include("Copyu.h")
 #include "Copyu.h"
-#define TWK_HAVE_COPY_FORM 1
-#endif
 
 using namespace menutest;
 
@@ -202,12 +196,8 @@ TEST(Program, FormsAreCreatedInOrderAndOwnedByTheApplication) {
         for (int i = 0; i < vcl::Application->ComponentCount(); ++i)
             if (auto* f = dynamic_cast<vcl::TForm*>(vcl::Application->Components(i))) forms.push_back(f);
         expected = {Splash, Main, Readform, HomeForm};
-#ifdef TWK_HAVE_ABOUT_BOX
         expected.push_back(Form3);
-#endif
-#ifdef TWK_HAVE_COPY_FORM
         expected.push_back(CopyForm);
-#endif
     });
     ASSERT_EQ(forms.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(forms[i], expected[i]) << i;
