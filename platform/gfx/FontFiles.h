@@ -37,7 +37,7 @@ struct GlyphSet {
 class FontIndex;
 std::shared_ptr<const FontIndex> ScanFontDirectory(const std::string& dir);
 
-// The best face of the index for the spec, in this order: a bitmap .fon face of the family in
+// The best face of the index for a FontSpec, in this order: a bitmap .fon face of the family in
 // the code page's character set and of that character height; a bitmap strike of that height in
 // an sfnt file of the family; a scalable face of the family, then a scalable stand-in. nullopt
 // when the directory has nothing usable.
