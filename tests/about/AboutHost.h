@@ -3,11 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "Gfx.h"
+#include "KitHelpers.h"
 #include "TestKit.h"
 #include "Vcl.h"
 
@@ -23,17 +21,11 @@ void Request(testkit::Program& p, std::int16_t request, std::uint16_t sound = 0)
 // How many requests have returned to the host so far.
 int RequestsReturned(testkit::Program& p);
 
-// Runs f on the program's thread from its message loop; returns once the program is idle again,
-// also when f is still running a modal showing.
-void PostToProgram(testkit::Program& p, std::function<void()> f);
-
-// Screen point of a point in a control's client coordinates; the centre of a control.
-gfx::Point ScreenPoint(testkit::Program& p, vcl::TControl* control, int x, int y);
-gfx::Point CentreOf(testkit::Program& p, vcl::TControl* control);
-
-gfx::Surface Crop(const gfx::Surface& s, const gfx::Rect& r);
-bool SamePixels(const gfx::Surface& a, const gfx::Surface& b);
-// A picture of the module's resources as 32-bit pixels.
-gfx::Surface ResourcePicture(const std::string& name);
+using testkit::CentreOf;
+using testkit::Crop;
+using testkit::PostToProgram;
+using testkit::ResourcePicture;
+using testkit::SamePixels;
+using testkit::ScreenPoint;
 
 }  // namespace abouttest

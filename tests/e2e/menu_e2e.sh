@@ -5,18 +5,16 @@
 set -euo pipefail
 cd_dir=$1
 shots=${2:-}
+. "$(dirname "$0")/lib.sh"
 
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
+need_tools Xvfb xdotool import convert compare
 [[ -x $cd_dir/INSTALL/TWKGBR.EXE ]] || { echo "no $cd_dir/INSTALL/TWKGBR.EXE"; exit 1; }
 
 tmp=$(mktemp -d)
-xvfb_pid=
 menu_pid=
 cleanup() {
   [[ -n $menu_pid ]] && kill "$menu_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -26,14 +24,7 @@ cp -r "$cd_dir" "$tmp/cd"
 mkdir -p "$tmp/disk" "$tmp/windows"
 printf '[mci]\r\nWaveAudio=*\r\n' > "$tmp/windows/SYSTEM.INI"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $tmp/display ]] && break
-  sleep 0.1
-done
-[[ -s $tmp/display ]] || { echo "Xvfb did not start"; cat "$tmp/xvfb.log"; exit 77; }
-export DISPLAY=:$(head -n1 "$tmp/display")
+start_xvfb "$tmp" 1024x768x24 100
 
 # Wait for a condition with a bound; fail with a message when it never holds.
 wait_for() {

@@ -11,9 +11,6 @@ namespace fs = std::filesystem;
 namespace starttest {
 
 StartTest::StartTest() {
-    std::string templ = (fs::temp_directory_path() / "twk-start-XXXXXX").string();
-    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-    root = templ;
     cd = root / "cd";
     disk = root / "disk";
     windir = root / "windows";
@@ -24,10 +21,7 @@ StartTest::StartTest() {
     std::ofstream(cd / "START.EXE").put('\0');
 }
 
-StartTest::~StartTest() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-}
+StartTest::~StartTest() = default;
 
 void StartTest::TearDown() {
     if (!started || p.Finished()) return;
@@ -60,20 +54,6 @@ gfx::Point StartTest::OnScreen(int x, int y) const {
     const auto screen = LanguageScreen();
     if (!screen) throw std::runtime_error("no language screen");
     return screen->ClientPoint(x, y);
-}
-
-gfx::Surface Crop(const gfx::Surface& s, const gfx::Rect& r) {
-    gfx::Surface out(r.Width(), r.Height());
-    out.Blit(s, r, {0, 0}, out.Bounds());
-    return out;
-}
-
-bool SamePixels(const gfx::Surface& a, const gfx::Surface& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
-    return true;
 }
 
 }  // namespace starttest

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "Gfx.h"
+#include "KitHelpers.h"
+#include "TempFiles.h"
 #include "TestKit.h"
 #include "Vcl.h"
 
@@ -42,10 +44,12 @@ protected:
 
     testkit::Program p;
     bool started = false;
-    std::filesystem::path root, cd, disk, windir;
+    // The test's folders; declared after p, so that they go before the program is ended.
+    testkit::TempDir tmp{"twk-start"};
+    std::filesystem::path root = tmp.path(), cd, disk, windir;
 };
 
-gfx::Surface Crop(const gfx::Surface& s, const gfx::Rect& r);
-bool SamePixels(const gfx::Surface& a, const gfx::Surface& b);
+using testkit::Crop;
+using testkit::SamePixels;
 
 }  // namespace starttest

@@ -1,10 +1,8 @@
 #include "MenuFixture.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
-#include <memory>
 
 #include "Forms.h"
 #include "Graphics.h"
@@ -16,9 +14,6 @@ namespace fs = std::filesystem;
 namespace menutest {
 
 CdFixture::CdFixture() {
-    std::string templ = (fs::temp_directory_path() / "twk-menu-XXXXXX").string();
-    if (!mkdtemp(templ.data())) throw std::runtime_error("mkdtemp failed");
-    root_ = templ;
     cd_ = root_ / "cd";
     disk_ = root_ / "disk";
     win_ = root_ / "windows";
@@ -29,19 +24,8 @@ CdFixture::CdFixture() {
     SetWaveAudio("*");
 }
 
-CdFixture::~CdFixture() {
-    std::error_code ec;
-    // Fixtures that lock files give them back first, so the folder can go.
-    for (auto& e : fs::recursive_directory_iterator(root_, ec))
-        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(root_, ec);
-}
-
 void CdFixture::Write(const std::string& relPath, const std::string& bytes) const {
-    const fs::path path = cd_ / relPath;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
+    testkit::WriteFile(cd_ / relPath, bytes);
 }
 
 void CdFixture::MakeDir(const std::string& relPath) const { fs::create_directories(cd_ / relPath); }
@@ -90,87 +74,11 @@ void CdFixture::StandardCd() const {
     Write("LEVELS/WARCRAFT/ISLANDS.TXT", "Islands in the fog.\r\n");
 }
 
-BoxLog::BoxLog() {
-    vcl::SetBoxObserver([this](const vcl::ShownBox& b) {
-        std::lock_guard lock(mutex_);
-        boxes_.push_back(b);
-    });
-}
-
-BoxLog::~BoxLog() { vcl::SetBoxObserver({}); }
-
-std::vector<vcl::ShownBox> BoxLog::Boxes() const {
-    std::lock_guard lock(mutex_);
-    return boxes_;
-}
-
-gfx::Rect ScreenRect(testkit::Program& p, vcl::TControl* control) {
-    gfx::Rect r;
-    p.Call([&] {
-        const gfx::Rect client = win::GetClientRectOnScreen(control->ParentForm()->Handle());
-        const gfx::Point origin = control->ClientOriginInForm();
-        r = {client.left + origin.x, client.top + origin.y, client.left + origin.x + control->Width(),
-             client.top + origin.y + control->Height()};
-    });
-    return r;
-}
-
-gfx::Point ScreenPoint(testkit::Program& p, vcl::TControl* control, int x, int y) {
-    const gfx::Rect r = ScreenRect(p, control);
-    return {r.left + x, r.top + y};
-}
-
-gfx::Point CentreOf(testkit::Program& p, vcl::TControl* control) {
-    const gfx::Rect r = ScreenRect(p, control);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 void StartMenu(testkit::Program& p, const CdFixture& cd, const std::string& argument) {
     p.Start(LevmenuMain, {argument}, cd.Env());
     p.Advance(5000);
 }
 
-namespace {
-
-class FunctionPoster final : public win::WindowClient {
-public:
-    void HandleMessage(const win::Message& m) override {
-        std::unique_ptr<std::function<void()>> f(reinterpret_cast<std::function<void()>*>(m.wParam));
-        (*f)();
-    }
-};
-
-FunctionPoster poster;
-
-}  // namespace
-
-void PostToProgram(testkit::Program& p, std::function<void()> f) {
-    p.WaitIdle();
-    auto* job = new std::function<void()>(std::move(f));
-    win::PostMessage(&poster, nullptr, 0, reinterpret_cast<std::intptr_t>(job));
-    p.WaitIdle();
-}
-
 void ConfirmBox(testkit::Program& p) { p.Key(win::VK_RETURN); }
-
-gfx::Surface Crop(const gfx::Surface& s, const gfx::Rect& r) {
-    gfx::Surface out(r.Width(), r.Height());
-    out.Blit(s, r, {0, 0}, out.Bounds());
-    return out;
-}
-
-bool SamePixels(const gfx::Surface& a, const gfx::Surface& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
-    return true;
-}
-
-gfx::Surface ResourcePicture(const std::string& name) {
-    auto bmp = gfx::LoadBmp(vcl::FindResource(name));
-    if (!bmp) throw std::runtime_error("no picture " + name);
-    return bmp->pixels;
-}
 
 }  // namespace menutest

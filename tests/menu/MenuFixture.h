@@ -3,14 +3,12 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "Dialogs.h"
 #include "Gfx.h"
+#include "KitHelpers.h"
+#include "TempFiles.h"
 #include "TestKit.h"
 
 namespace menutest {
@@ -19,7 +17,6 @@ namespace menutest {
 class CdFixture {
 public:
     CdFixture();
-    ~CdFixture();
     CdFixture(const CdFixture&) = delete;
     CdFixture& operator=(const CdFixture&) = delete;
 
@@ -40,40 +37,23 @@ public:
     void StandardCd() const;
 
 private:
-    std::filesystem::path root_, cd_, disk_, win_;
+    testkit::TempDir root_{"twk-menu"};
+    std::filesystem::path cd_, disk_, win_;
 };
 
-// Every message box the program shows, as the class library reports it.
-class BoxLog {
-public:
-    BoxLog();
-    ~BoxLog();
-    std::vector<vcl::ShownBox> Boxes() const;
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<vcl::ShownBox> boxes_;
-};
-
-// Screen point of a point given in a control's client coordinates (read on the program's thread).
-gfx::Point ScreenPoint(testkit::Program& p, vcl::TControl* control, int x, int y);
-// The centre of a control on the screen.
-gfx::Point CentreOf(testkit::Program& p, vcl::TControl* control);
-// The rectangle of a control on the screen.
-gfx::Rect ScreenRect(testkit::Program& p, vcl::TControl* control);
+using testkit::BoxLog;
+using testkit::CentreOf;
+using testkit::ScreenPoint;
+using testkit::ScreenRect;
 
 // Starts the menu with the launch argument and waits out the splash.
 void StartMenu(testkit::Program& p, const CdFixture& cd, const std::string& argument = "TwK7GBRE");
-// Runs f on the program's thread from its message loop and returns once the program is idle
-// again, also when f is still running a modal showing (which Call would not allow).
-void PostToProgram(testkit::Program& p, std::function<void()> f);
+using testkit::PostToProgram;
 // Closes the active message box with its OK button (Return).
 void ConfirmBox(testkit::Program& p);
 
-// The part of a surface inside a rectangle.
-gfx::Surface Crop(const gfx::Surface& s, const gfx::Rect& r);
-bool SamePixels(const gfx::Surface& a, const gfx::Surface& b);
-// A picture from the module's resources, as 32-bit pixels.
-gfx::Surface ResourcePicture(const std::string& name);
+using testkit::Crop;
+using testkit::ResourcePicture;
+using testkit::SamePixels;
 
 }  // namespace menutest

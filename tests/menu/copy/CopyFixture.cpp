@@ -22,31 +22,6 @@ std::string Bytes(std::size_t size, unsigned seed) {
     return s;
 }
 
-void WriteFile(const fs::path& p, const std::string& content) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << content;
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-TempDir::TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "twkcopy-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    // Read-only files and folders of a test must not stay behind.
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (auto it = fs::recursive_directory_iterator(path_, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
-        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-}
-
 THostForm::THostForm(TComponent* owner) : TForm(owner) {
     SetBorderStyle(bsSingle);
     SetCaption("Host");
@@ -78,16 +53,13 @@ void CopyDialogTest::SetUp() {
     fs::create_directories(cd / "INSTALL");
     for (const char* g : {"C_AND_C", "DESCENT", "DOOM", "DUKE", "WARCRAFT"}) fs::create_directories(cd / "LEVELS" / g);
     fs::create_directories(hd / "OUT");
-    SetBoxObserver([this](const ShownBox& b) {
-        std::lock_guard lock(boxesMutex_);
-        boxes_.push_back(b);
-    });
+    boxes_.emplace();
 }
 
 void CopyDialogTest::TearDown() {
     Stop();
     dos::SetFaultHook(nullptr);
-    SetBoxObserver(nullptr);
+    boxes_.reset();
 }
 
 void CopyDialogTest::Stop() { p.reset(); }
@@ -158,9 +130,6 @@ std::vector<std::string> CopyDialogTest::SearchOrder(const std::string& pattern)
     return names;
 }
 
-std::vector<ShownBox> CopyDialogTest::Boxes() {
-    std::lock_guard lock(boxesMutex_);
-    return boxes_;
-}
+std::vector<ShownBox> CopyDialogTest::Boxes() { return boxes_->Boxes(); }
 
 }  // namespace copytest

@@ -3,19 +3,18 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Copyu.h"
 #include "Dos.h"
+#include "KitHelpers.h"
+#include "TempFiles.h"
 #include "TestKit.h"
 #include "Vcl.h"
 
@@ -25,19 +24,8 @@ namespace fs = std::filesystem;
 
 // Bytes that differ from file to file, so that a mixed-up copy shows.
 std::string Bytes(std::size_t size, unsigned seed);
-void WriteFile(const fs::path& p, const std::string& content);
-std::string ReadFile(const fs::path& p);
-
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const std::string& s) const { return path_ / s; }
-
-private:
-    fs::path path_;
-};
+using testkit::ReadFile;
+using testkit::WriteFile;
 
 // The host window: one button that shows the copy dialog modally.
 class THostForm : public vcl::TForm {
@@ -72,13 +60,13 @@ protected:
     // Leaves the program; the test may then change the folders freely.
     void Stop();
 
-    TempDir root;
+    testkit::TempDir root{"twkcopy"};
     fs::path cd, hd;
     std::unique_ptr<testkit::Program> p;
 
 private:
-    std::mutex boxesMutex_;
-    std::vector<vcl::ShownBox> boxes_;
+    // From SetUp to TearDown, after the program has been stopped.
+    std::optional<testkit::BoxLog> boxes_;
 };
 
 }  // namespace copytest

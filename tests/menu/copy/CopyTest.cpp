@@ -259,7 +259,7 @@ TEST_F(CopyDialog, AWriteErrorKeepsWhatWasWritten) {
 }
 
 TEST_F(CopyDialog, AFullDiskStopsTheCopyWithTheBox) {
-    TempDir small;
+    testkit::TempDir small("twkcopy");
     if (::mount("tmpfs", small.path().c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here";
     struct Unmount {

@@ -1,7 +1,6 @@
 // The copy through the real program on the test kit: a game, a level, Copy, the target chosen
 // with the drive box and the directory list, OK.
 #include <algorithm>
-#include <mutex>
 
 #include "CopyFixture.h"
 #include "Levmenu.h"
@@ -47,24 +46,12 @@ protected:
         p.Advance(5000);
     }
 
-    gfx::Rect ScreenRect(TControl* c) {
-        gfx::Rect r;
-        p.Call([&] {
-            const gfx::Rect client = win::GetClientRectOnScreen(c->ParentForm()->Handle());
-            const gfx::Point o = c->ClientOriginInForm();
-            r = {client.left + o.x, client.top + o.y, client.left + o.x + c->Width(), client.top + o.y + c->Height()};
-        });
-        return r;
-    }
-    gfx::Point Centre(TControl* c) {
-        const gfx::Rect r = ScreenRect(c);
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
+    gfx::Point Centre(TControl* c) { return testkit::CentreOf(p, c); }
     // The middle of a list box entry on the screen.
     gfx::Point Entry(TListBox* list, int index) {
         TRect item;
         p.Call([&] { item = list->ItemRect(index); });
-        const gfx::Rect r = ScreenRect(list);
+        const gfx::Rect r = testkit::ScreenRect(p, list);
         return {r.left + (item.left + item.right) / 2, r.top + (item.top + item.bottom) / 2};
     }
     bool DialogShown() {
@@ -73,7 +60,7 @@ protected:
         return shown;
     }
 
-    TempDir root;
+    testkit::TempDir root{"twkcopy"};
     fs::path cd, hd, windir;
     testkit::Program p;
 };
@@ -133,12 +120,7 @@ TEST_F(ProgramCopy, ALevelIsCopiedToTheDirectoryChosenInTheDialog) {
 }
 
 TEST_F(ProgramCopy, OkAtTheFirstOpeningTriesTheCdAndShowsTheErrorOnce) {
-    std::vector<ShownBox> boxes;
-    std::mutex m;
-    SetBoxObserver([&](const ShownBox& b) {
-        std::lock_guard lock(m);
-        boxes.push_back(b);
-    });
+    testkit::BoxLog boxes;
     p.Click(Centre(Main->img3));
     p.Click(Entry(Main->LevelList, 1));
     p.Click(Centre(Main->CopyPanel));
@@ -148,12 +130,9 @@ TEST_F(ProgramCopy, OkAtTheFirstOpeningTriesTheCdAndShowsTheErrorOnce) {
     EXPECT_EQ(box->caption, "Error");
     p.Key(win::VK_RETURN);
     EXPECT_FALSE(DialogShown());
-    {
-        std::lock_guard lock(m);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "Error during filecopy");
-    }
-    SetBoxObserver(nullptr);
+    const std::vector<ShownBox> shown = boxes.Boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Error during filecopy");
     EXPECT_FALSE(fs::exists(cd / "INSTALL" / "ASHES.WAD"));
     EXPECT_FALSE(fs::exists(cd / "INSTALL" / "ASHES.TXT"));
 }
