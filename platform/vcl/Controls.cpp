@@ -157,16 +157,33 @@ bool TControl::Showing() const {
     return true;
 }
 
-TPoint TControl::ClientOriginInForm() const {
+TRect TControl::ClientRect() const {
+    const TPoint o = ClientOffset();
+    return {0, 0, std::max(0, width_ - 2 * o.x), std::max(0, height_ - 2 * o.y)};
+}
+
+TPoint TControl::BoundsOriginInForm() const {
     if (!parent_) return {0, 0};
-    TPoint o = parent_->ClientOriginInForm();
+    const TPoint o = parent_->ClientOriginInForm();
     return {o.x + left_, o.y + top_};
+}
+
+TPoint TControl::ClientOriginInForm() const {
+    const TPoint o = BoundsOriginInForm(), off = ClientOffset();
+    return {o.x + off.x, o.y + off.y};
+}
+
+TRect TControl::ClientAreaInForm() const {
+    if (!parent_) return ClientRect();  // a form: its client area
+    const TPoint o = ClientOriginInForm();
+    const TRect c = ClientRect();
+    return TRect{o.x, o.y, o.x + c.Width(), o.y + c.Height()}.Intersect(BoundsInForm());
 }
 
 TRect TControl::BoundsInForm() const {
     if (!parent_) return ClientRect();  // a form: its client area
-    const TPoint o = ClientOriginInForm();
-    return TRect{o.x, o.y, o.x + width_, o.y + height_}.Intersect(parent_->BoundsInForm());
+    const TPoint o = BoundsOriginInForm();
+    return TRect{o.x, o.y, o.x + width_, o.y + height_}.Intersect(parent_->ClientAreaInForm());
 }
 
 TRect TControl::VisibleRectInForm() const {
@@ -204,7 +221,7 @@ CanvasTarget TControl::DirectTarget() const {
     if (!w) return t;
     t.surface = &win::ClientSurface(w);
     t.origin = ClientOriginInForm();
-    t.clip = VisibleRectInForm();
+    t.clip = Showing() ? ClientAreaInForm() : TRect{};
     TControl* self = const_cast<TControl*>(this);
     t.drawn = [w, self](const gfx::Rect& r) {
         self->PaintWindowedAbove(r);
@@ -221,7 +238,7 @@ void TControl::PaintWindowedAbove(const TRect& formRect) {
         const TRect clip = w->VisibleRectInForm().Intersect(formRect);
         if (clip.Empty()) return;
         TCanvas canvas;
-        canvas.SetTarget({&surface, w->ClientOriginInForm(), clip, nullptr});
+        canvas.SetTarget({&surface, w->BoundsOriginInForm(), clip, nullptr});
         w->PaintControl(canvas);
     };
     if (IsWindowed()) {
@@ -239,6 +256,15 @@ void TControl::PaintWindowedAbove(const TRect& formRect) {
             else if (above && sibling->IsWindowed()) paint(sibling);
         }
     }
+}
+
+CanvasTarget TControl::ClientTarget(const CanvasTarget& bounds) const {
+    const TPoint off = ClientOffset();
+    CanvasTarget t = bounds;
+    t.origin = {bounds.origin.x + off.x, bounds.origin.y + off.y};
+    const TRect c = ClientRect();
+    t.clip = bounds.clip.Intersect({t.origin.x, t.origin.y, t.origin.x + c.Width(), t.origin.y + c.Height()});
+    return t;
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -343,7 +369,11 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         TControl* c = *it;
         if (!c->IsWindowed() || !hit(c)) continue;
-        TControl* deeper = static_cast<TWinControl*>(c)->ControlAtPos({p.x - c->Left(), p.y - c->Top()}, allowDisabled);
+        // Grandchildren are clipped to the child's client area; its border is the child's own.
+        const TPoint off = c->ClientOffset();
+        const TPoint local{p.x - c->Left() - off.x, p.y - c->Top() - off.y};
+        if (!c->ClientRect().Contains(local)) return c;
+        TControl* deeper = static_cast<TWinControl*>(c)->ControlAtPos(local, allowDisabled);
         return deeper ? deeper : c;
     }
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
@@ -393,13 +423,14 @@ void TWinControl::AlignControls() {
 }
 
 void TWinControl::PaintWindow(TCanvas& canvas) {
+    const TPoint off = ClientOffset();
     canvas.Brush()->SetColor(color_);
-    canvas.FillRect(ClientRect());
+    canvas.FillRect(ClientRect().Offset(off.x, off.y));
 }
 
 void TWinControl::PaintControl(TCanvas& canvas) {
     PaintWindow(canvas);
-    const CanvasTarget& t = canvas.Target();
+    const CanvasTarget t = ClientTarget(canvas.Target());
     auto paintChild = [&](TControl* c) {
         if (!c->Visible()) return;
         const gfx::Rect r{t.origin.x + c->Left(), t.origin.y + c->Top(), t.origin.x + c->Left() + c->Width(),
@@ -455,7 +486,7 @@ bool TWinControl::SetProperty(const std::string& name, const PropValue& v, LoadC
 // ---- TCustomControl -------------------------------------------------------------------------
 
 void TCustomControl::PaintWindow(TCanvas& canvas) {
-    PaintCanvas(canvas.Target());
+    PaintCanvas(ClientTarget(canvas.Target()));
     FlagScope scope(inPaint_);
     Paint();
 }

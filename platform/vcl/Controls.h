@@ -44,7 +44,8 @@ public:
     void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
-    virtual TRect ClientRect() const { return {0, 0, width_, height_}; }
+    // The client area, inside any non-client border (see ClientOffset).
+    virtual TRect ClientRect() const;
     int ClientWidth() const { return ClientRect().Width(); }
     int ClientHeight() const { return ClientRect().Height(); }
 
@@ -84,14 +85,19 @@ public:
 
     // ---- Inside the class library -----------------------------------------------------------
     TForm* ParentForm() const;
+    // Where the client area's (0,0) lies from the control's outer corner: a windowed control's
+    // non-client border lies outside its client area, as on the desktop.
+    virtual TPoint ClientOffset() const { return {0, 0}; }
+    TPoint BoundsOriginInForm() const;      // this control's outer corner in the form's client area
     TPoint ClientOriginInForm() const;      // this control's client (0,0) in the form's client area
+    TRect ClientAreaInForm() const;         // its client area in the form, clipped by every ancestor
     TRect VisibleRectInForm() const;        // its area clipped by every ancestor's client area
     virtual bool IsWindowed() const { return false; }
     virtual bool TakesFocus() const { return false; }  // in the tab order
     // Whether the form turns a left press and release inside the control into Click; the
     // windowed controls of their own kind (buttons, lists, memos) click themselves.
     virtual bool ClickEvents() const { return true; }
-    TRect BoundsInForm() const;  // its rectangle in the form's client area, clipped by every ancestor
+    TRect BoundsInForm() const;  // its outer rectangle in the form, clipped by every ancestor's client area
     bool Showing() const;  // visible, and every ancestor too
     // Paints the control at its place into the form's backing store.
     virtual void PaintControl(TCanvas& canvas) { (void)canvas; }
@@ -119,8 +125,11 @@ protected:
     TFont font_;
     bool inPaint_ = false;  // the control's canvas is aimed at the paint cycle's target
 
-    // Where direct drawing on this control goes: the form's backing store, presented at once.
+    // Where direct drawing on this control goes: its client area in the form's backing store,
+    // presented at once.
     CanvasTarget DirectTarget() const;
+    // A target aimed at this control's outer corner, narrowed to its client area.
+    CanvasTarget ClientTarget(const CanvasTarget& bounds) const;
     void ApplyParentFont();
     void ApplyParentColor();
 
@@ -172,9 +181,12 @@ public:
     TControl* ControlAtPos(TPoint p, bool allowDisabled = false) const;
     void AlignControls();
     virtual void AdjustClientRect(TRect& r) const { (void)r; }  // the area aligned children share
-    // Paints this control's own face (background, frame) and then its children.
+    // Paints this control's own face (background, frame) and then its children, in its client area.
+    // The canvas is aimed at the control's outer corner.
     void PaintControl(TCanvas& canvas) override;
-    virtual void PaintWindow(TCanvas& canvas);  // own face only; default fills with Color
+    // Own face only, border included, on a canvas aimed at the outer corner; default fills the
+    // client area with Color.
+    virtual void PaintWindow(TCanvas& canvas);
     bool ClickEvents() const override { return false; }
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
 

@@ -188,17 +188,26 @@ void TPanel::SetCaption(const std::string& c) {
     Invalidate();
 }
 
+TPoint TPanel::ClientOffset() const { return borderStyle_ == bsSingle ? TPoint{1, 1} : TPoint{0, 0}; }
+
 void TPanel::AdjustClientRect(TRect& r) const {
-    int inset = borderWidth_ + (borderStyle_ == bsSingle ? 1 : 0);
+    int inset = borderWidth_;
     if (bevelOuter_ != bvNone) inset += bevelWidth_;
     if (bevelInner_ != bvNone) inset += bevelWidth_;
     r = {r.left + inset, r.top + inset, r.right - inset, r.bottom - inset};
 }
 
+void TPanel::PaintWindow(TCanvas& canvas) {
+    if (borderStyle_ == bsSingle) {
+        TRect outer{0, 0, width_, height_};
+        draw::Frame3D(canvas, outer, clBlack, clBlack);
+    }
+    TCustomControl::PaintWindow(canvas);
+}
+
 void TPanel::Paint() {
     TCanvas& c = *Canvas();
     TRect r = ClientRect();
-    if (borderStyle_ == bsSingle) draw::Frame3D(c, r, clBlack, clBlack);
     TColor tl, br;
     if (bevelOuter_ != bvNone) {
         BevelColors(bevelOuter_, color_, tl, br);

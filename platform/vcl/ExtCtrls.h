@@ -59,8 +59,11 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment a);
     void SetCaption(const std::string& c) override;
-    // Children sit in the whole area; aligned children keep clear of the bevels and border.
+    // A single border is a one-pixel black line outside the client area.
+    TPoint ClientOffset() const override;
+    // Children sit in the whole client area; aligned children keep clear of the bevels.
     void AdjustClientRect(TRect& r) const override;
+    void PaintWindow(TCanvas& canvas) override;  // the border, then Paint in the client area
     void Paint() override;
     bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) override;
 

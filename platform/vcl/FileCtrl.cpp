@@ -88,7 +88,7 @@ public:
         if (!form || !form->Handle()) return;
         const int count = static_cast<int>(owner_.letters_.size());
         rows_ = std::clamp(count, 1, kMaxDropRows);
-        const TPoint origin = owner_.ClientOriginInForm();
+        const TPoint origin = owner_.BoundsOriginInForm();
         const gfx::Point screen = win::ClientToScreen(form->Handle(), {origin.x, origin.y});
         const int h = rows_ * ItemHeight() + 2;
         TRect outer{screen.x, screen.y + owner_.Height(), screen.x + owner_.Width(), screen.y + owner_.Height() + h};

@@ -46,6 +46,11 @@ TEST_F(HomePage, Layout) {
     p.Call([&] { okFocused = HomeForm->ActiveControl() == HomeForm->BitBtn1; });
     EXPECT_TRUE(okFocused);
     EXPECT_TRUE(SamePixels(Crop(p.Screenshot(), ScreenRect(p, HomeForm->Image1)), ResourcePicture("home_pic.bmp")));
+    // The link area covers the same stretch of the picture wherever the panel's border puts both.
+    const gfx::Rect pic = ScreenRect(p, HomeForm->Image1), link = ScreenRect(p, HomeForm->PaintBox1);
+    EXPECT_EQ(link.Offset(-pic.left, -pic.top), (gfx::Rect{7, 34, 294, 71}));
+    // Inside the panel's one-pixel black border.
+    EXPECT_EQ((gfx::Point{pic.left - r.left, pic.top - r.top}), (gfx::Point{6, 5}));
 }
 
 TEST_F(HomePage, HandOverTheLinkAreaDefaultOnlyOverThePicture) {

@@ -22,7 +22,7 @@ inline gfx::Rect ScreenRect(Program& p, vcl::TControl* control) {
     gfx::Rect r;
     p.Call([&] {
         const gfx::Rect client = win::GetClientRectOnScreen(control->ParentForm()->Handle());
-        const gfx::Point origin = control->ClientOriginInForm();
+        const gfx::Point origin = control->BoundsOriginInForm();
         r = {client.left + origin.x, client.top + origin.y, client.left + origin.x + control->Width(),
              client.top + origin.y + control->Height()};
     });
@@ -32,7 +32,9 @@ inline gfx::Rect ScreenRect(Program& p, vcl::TControl* control) {
 // Screen point of a point given in a control's client coordinates.
 inline gfx::Point ScreenPoint(Program& p, vcl::TControl* control, int x, int y) {
     const gfx::Rect r = ScreenRect(p, control);
-    return {r.left + x, r.top + y};
+    vcl::TPoint off;
+    p.Call([&] { off = control->ClientOffset(); });
+    return {r.left + off.x + x, r.top + off.y + y};
 }
 
 // The centre of a control on the screen.

@@ -61,6 +61,21 @@ protected:
         return pt;
     }
 
+    // A point measured from a control's outer corner, border included, on the screen.
+    gfx::Point Outer(vcl::TControl* c, int x, int y) {
+        gfx::Point pt;
+        p.Call([&] {
+            const vcl::TPoint o = c->BoundsOriginInForm();
+            pt = win::ClientToScreen(form->Handle(), {o.x + x, o.y + y});
+        });
+        return pt;
+    }
+
+    gfx::Pixel OuterPixelOf(vcl::TControl* c, int x, int y) {
+        const gfx::Point pt = Outer(c, x, y);
+        return p.PixelAt(pt.x, pt.y);
+    }
+
     // What the screen shows at a point of a control.
     gfx::Pixel PixelOf(vcl::TControl* c, int x, int y) {
         const gfx::Point pt = At(c, x, y);

@@ -81,11 +81,11 @@ TEST_F(PictureTest, PanelsAndBevelsDrawTheirEdges) {
     EXPECT_EQ(PixelOf(raised, 71, 23), kGrey);
     EXPECT_GT(CountInRow(raised, 12, 20, 53, kRed), 2);  // the caption, in the middle
     EXPECT_EQ(CountInRow(raised, 12, 2, 15, kRed), 0);
-    EXPECT_EQ(PixelOf(framed, 0, 0), kBlack);
-    EXPECT_EQ(PixelOf(framed, 59, 39), kBlack);
-    EXPECT_EQ(PixelOf(framed, 1, 1), kGrey);
-    EXPECT_EQ(PixelOf(framed, 58, 38), kWhite);
-    EXPECT_EQ(PixelOf(framed, 2, 2), kFace);
+    EXPECT_EQ(OuterPixelOf(framed, 0, 0), kBlack);
+    EXPECT_EQ(OuterPixelOf(framed, 59, 39), kBlack);
+    EXPECT_EQ(OuterPixelOf(framed, 1, 1), kGrey);
+    EXPECT_EQ(OuterPixelOf(framed, 58, 38), kWhite);
+    EXPECT_EQ(OuterPixelOf(framed, 2, 2), kFace);
     // A lowered box: grey at the left and top, white at the right and bottom.
     EXPECT_EQ(PixelOf(bevel, 0, 0), kGrey);
     EXPECT_EQ(PixelOf(bevel, 0, 24), kGrey);
@@ -96,6 +96,66 @@ TEST_F(PictureTest, PanelsAndBevelsDrawTheirEdges) {
     EXPECT_EQ(PixelOf(raised, 0, 0), kGrey);
     EXPECT_EQ(PixelOf(raised, 72, 24), kWhite);
 }
+
+// A single border lies outside the client area: children, bevels, hit tests and the mouse
+// coordinates the panel is given all start one pixel in; without a border nothing moves.
+class PanelBorderTest : public FormTest {
+protected:
+    void Check(vcl::TBorderStyle border, int d) {
+        vcl::TPanel* panel = nullptr;
+        vcl::TPaintBox* child = nullptr;
+        std::vector<vcl::TPoint> downs;
+        StartForm([&](vcl::TForm& f) {
+            panel = new vcl::TPanel(&f);
+            panel->SetParent(&f);
+            panel->SetBounds(20, 30, 60, 40);
+            panel->SetBorderStyle(border);
+            panel->OnMouseDown = [&](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
+                downs.push_back({x, y});
+            };
+            child = new vcl::TPaintBox(panel);
+            child->SetParent(panel);
+            child->SetBounds(5, 4, 10, 8);
+            child->OnPaint = [&](vcl::TObject*) {
+                child->Canvas()->Brush()->SetColor(vcl::clRed);
+                child->Canvas()->FillRect({0, 0, 10, 8});
+            };
+        });
+        p.Call([&] {
+            EXPECT_EQ(panel->ClientRect(), (vcl::TRect{0, 0, 60 - 2 * d, 40 - 2 * d}));
+            EXPECT_EQ(child->BoundsOriginInForm(), (vcl::TPoint{20 + 5 + d, 30 + 4 + d}));
+            EXPECT_EQ(form->ControlAtClientPos({20 + 5 + d, 30 + 4 + d}), child);
+            EXPECT_EQ(form->ControlAtClientPos({20 + 14 + d, 30 + 11 + d}), child);
+            EXPECT_EQ(form->ControlAtClientPos({20 + 4 + d, 30 + 4 + d}), panel);
+            EXPECT_EQ(form->ControlAtClientPos({20 + 15 + d, 30 + 11 + d}), panel);
+            EXPECT_EQ(form->ControlAtClientPos({20, 30}), panel);  // the border is the panel's own
+        });
+        EXPECT_EQ(OuterPixelOf(panel, 5 + d, 4 + d), kRed);
+        EXPECT_EQ(OuterPixelOf(panel, 14 + d, 11 + d), kRed);
+        EXPECT_EQ(OuterPixelOf(panel, 4 + d, 4 + d), kFace);
+        EXPECT_EQ(OuterPixelOf(panel, 15 + d, 12 + d), kFace);
+        // The border on the outer ring, the raised bevel just inside it.
+        EXPECT_EQ(OuterPixelOf(panel, 0, 0), d ? kBlack : kWhite);
+        EXPECT_EQ(OuterPixelOf(panel, 59, 39), d ? kBlack : kGrey);
+        EXPECT_EQ(OuterPixelOf(panel, d, d), kWhite);
+        EXPECT_EQ(OuterPixelOf(panel, 59 - d, 39 - d), kGrey);
+        EXPECT_EQ(OuterPixelOf(panel, 1 + d, 1 + d), kFace);
+        p.Click(Outer(panel, 40, 20));
+        ASSERT_EQ(downs.size(), 1u);
+        EXPECT_EQ(downs[0], (vcl::TPoint{40 - d, 20 - d}));
+        // Moved, the panel paints its border, bevel and child at the new place.
+        p.Call([&] { panel->SetLeft(100); });
+        p.WaitIdle();
+        EXPECT_EQ(OuterPixelOf(panel, 0, 0), d ? kBlack : kWhite);
+        EXPECT_EQ(OuterPixelOf(panel, d, d), kWhite);
+        EXPECT_EQ(OuterPixelOf(panel, 5 + d, 4 + d), kRed);
+        EXPECT_EQ(OuterPixelOf(panel, 4 + d, 4 + d), kFace);
+    }
+};
+
+TEST_F(PanelBorderTest, SingleBorderInsetsTheClientAreaByOnePixel) { Check(vcl::bsSingle, 1); }
+
+TEST_F(PanelBorderTest, WithoutBorderTheClientAreaIsTheWholePanel) { Check(vcl::bsNone, 0); }
 
 class TimerTest : public FormTest {
 protected:
