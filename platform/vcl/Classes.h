@@ -126,7 +126,7 @@ protected:
     std::vector<std::string> items_;
 };
 
-// Splits 8-bit text into lines by the rules of LoadFromFile (exposed for tests).
+// Splits 8-bit text into lines by the rules LoadFromFile applies to short strings (tests).
 std::vector<std::string> SplitTextLines(std::string_view bytes, std::size_t maxLineLength = 255);
 
 }  // namespace vcl
