@@ -328,6 +328,10 @@ void TMemo::ScrollToCaret() {
 }
 
 void TMemo::MoveCaretToRow(int row) {
+    if (lines_->Count() == 0) {  // an empty memo has its one row and no line to look into
+        caret_ = {0, 0};
+        return;
+    }
     const int from = RowOfCaret();
     if (desiredX_ < 0) desiredX_ = XOfColumn(RowAt(from), caret_.x);
     row = std::clamp(row, 0, RowCount() - 1);

@@ -10,6 +10,7 @@
 
 #include "Dos.h"
 #include "Services.h"
+#include "WinSys.h"
 
 namespace win {
 
@@ -63,29 +64,21 @@ bool ParseWave(const std::vector<std::uint8_t>& f, Pcm& out) {
     return true;
 }
 
-class SdlWaveDevice final : public WaveDevice {
+// The sound's samples stay in memory from the open on; the audio output is opened only for a
+// play and closed a while after it ends, so that a silent program keeps no output stream (and
+// no audio thread) awake.
+class SdlWaveDevice final : public WaveDevice, public WindowClient {
 public:
+    // How long the output stays open after a play: clicks in quick succession find it open.
+    static constexpr unsigned kLingerMs = 1500;
+
     SdlWaveDevice(std::string dosPath, Pcm pcm) : dosPath_(std::move(dosPath)), pcm_(std::move(pcm)) {
         if (pcm_.data.empty()) return;
         length_ = static_cast<std::uint32_t>(static_cast<std::uint64_t>(pcm_.data.size() / pcm_.BlockAlign()) * 1000 /
                                              static_cast<std::uint64_t>(pcm_.rate));
-        // Without an audio output the device still works, silently.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-        audioInit_ = true;
-        // The dummy driver plays nothing anyway, and closing its device takes a quarter second.
-        if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::strcmp(driver, "dummy") == 0) return;
-        SDL_AudioSpec want{};
-        want.freq = pcm_.rate;
-        want.format = pcm_.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-        want.channels = static_cast<Uint8>(pcm_.channels);
-        want.samples = 1024;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
 
-    ~SdlWaveDevice() override {
-        if (device_) SDL_CloseAudioDevice(device_);
-        if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    ~SdlWaveDevice() override { CloseOutput(); }
 
     void Play() override {
         if (playObserver) playObserver(dosPath_);
@@ -93,13 +86,13 @@ public:
         playing_ = true;
         startTick_ = TickCount();
         startPosition_ = position_;
-        if (device_) {
+        if (OpenOutput()) {
             SDL_ClearQueuedAudio(device_);
             const std::size_t frame = static_cast<std::size_t>(static_cast<std::uint64_t>(position_) * pcm_.rate / 1000);
             const std::size_t offset = std::min(frame * pcm_.BlockAlign(), pcm_.data.size());
             SDL_QueueAudio(device_, pcm_.data.data() + offset, static_cast<Uint32>(pcm_.data.size() - offset));
-            SDL_PauseAudioDevice(device_, 0);
         }
+        ArmClose();
     }
 
     void Stop() override {
@@ -128,13 +121,60 @@ public:
         return playing_;
     }
 
+    void HandleMessage(const Message& m) override {
+        if (m.kind != MessageKind::Timer || m.timerId != closeTimer_) return;
+        KillTimer(closeTimer_);
+        closeTimer_ = 0;
+        if (Playing())
+            ArmClose();  // played again meanwhile
+        else
+            CloseOutput();
+    }
+
 private:
+    // The audio subsystem and, unless the driver is SDL's silent dummy, an output at the sound's
+    // own format. Buffers of about 5 ms keep the first sample of a play close to the click.
+    bool OpenOutput() {
+        if (!audioInit_) {
+            // Without an audio output the device still works, silently; the next play tries again.
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+            audioInit_ = true;
+        }
+        if (device_) return true;
+        // The dummy driver plays nothing anyway, and closing its output takes a quarter second.
+        if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::strcmp(driver, "dummy") == 0) return false;
+        SDL_AudioSpec want{};
+        want.freq = pcm_.rate;
+        want.format = pcm_.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+        want.channels = static_cast<Uint8>(pcm_.channels);
+        want.samples = 64;
+        while (want.samples < 4096 && want.samples * 200 < pcm_.rate) want.samples = static_cast<Uint16>(want.samples * 2);
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (!device_) return false;
+        SDL_PauseAudioDevice(device_, 0);  // an empty queue plays silence until the sound is queued
+        return true;
+    }
+
+    void CloseOutput() {
+        if (closeTimer_) KillTimer(closeTimer_);
+        closeTimer_ = 0;
+        if (device_) SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioInit_ = false;
+    }
+
+    // The output closes a while after the play's end, on the window system's clock.
+    void ArmClose() {
+        if (!audioInit_) return;
+        if (closeTimer_) KillTimer(closeTimer_);
+        const std::uint32_t left = playing_ ? length_ - position_ : 0;
+        closeTimer_ = SetTimer(this, left + kLingerMs);
+    }
+
     void Halt() {
         playing_ = false;
-        if (device_) {
-            SDL_PauseAudioDevice(device_, 1);
-            SDL_ClearQueuedAudio(device_);
-        }
+        if (device_) SDL_ClearQueuedAudio(device_);
     }
 
     std::string dosPath_;
@@ -144,6 +184,7 @@ private:
     bool playing_ = false;
     bool audioInit_ = false;
     SDL_AudioDeviceID device_ = 0;
+    TimerId closeTimer_ = 0;
 };
 
 }  // namespace

@@ -1,16 +1,43 @@
+#include <SDL.h>
+
 #include <cstring>
+#include <map>
 
 #include "DosFixture.h"
 #include "Services.h"
+#include "WinSys.h"
 
 using namespace dostest;
 
-// The window system's clock, played by the test.
+// The window system's clock and timers, played by the test.
 namespace {
 std::uint64_t fakeNow = 0;
+struct FakeTimer {
+    win::WindowClient* client;
+    unsigned interval;
+};
+std::map<win::TimerId, FakeTimer> fakeTimers;
+win::TimerId nextTimer = 1;
+
+// Fires every timer as the window system would when its interval has passed.
+void FireTimers() {
+    const auto due = fakeTimers;
+    for (const auto& [id, t] : due) {
+        if (!fakeTimers.count(id)) continue;
+        win::Message m;
+        m.kind = win::MessageKind::Timer;
+        m.timerId = id;
+        t.client->HandleMessage(m);
+    }
 }
+}  // namespace
 namespace win {
 std::uint64_t TickCount() { return fakeNow; }
+TimerId SetTimer(WindowClient* client, unsigned intervalMs) {
+    fakeTimers[nextTimer] = {client, intervalMs};
+    return nextTimer++;
+}
+void KillTimer(TimerId id) { fakeTimers.erase(id); }
 }  // namespace win
 
 namespace {
@@ -56,6 +83,7 @@ protected:
         DosTest::SetUp();
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         fakeNow = 1000;
+        fakeTimers.clear();
         win::SetPlayObserver([this](const std::string& p) { played_.push_back(p); });
     }
     void TearDown() override {
@@ -170,6 +198,44 @@ TEST_F(WaveTest, TheDeviceAloneHasNothingToPlay) {
     dev->Play();
     EXPECT_FALSE(dev->Playing());
     EXPECT_EQ(played_, std::vector<std::string>{""});
+}
+
+// Silence costs nothing: the audio output exists only from a play until a while after its end.
+TEST_F(WaveTest, TheOutputIsOpenOnlyAroundAPlay) {
+    WriteFile(cd() / "UP.WAV", Wave(1, 1, 8000, 8, 800));  // 100 ms
+    std::string error;
+    auto dev = win::OpenWaveDevice("D:\\UP.WAV", error);
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opening the file alone starts no audio";
+    EXPECT_TRUE(fakeTimers.empty());
+
+    dev->Play();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ASSERT_EQ(fakeTimers.size(), 1u);
+    const unsigned linger = fakeTimers.begin()->second.interval;
+    EXPECT_GT(linger, 100u) << "the output outlives the sound";
+    EXPECT_LE(linger, 100u + 3000u) << "and closes soon after";
+
+    fakeNow += 50;
+    FireTimers();  // early (the sound played again from a seek): the output stays open
+    dev->Seek(0);
+    dev->Play();
+    FireTimers();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ASSERT_EQ(fakeTimers.size(), 1u);
+
+    fakeNow += 100 + linger;
+    EXPECT_FALSE(dev->Playing());
+    FireTimers();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(fakeTimers.empty());
+
+    dev->Seek(0);
+    dev->Play();  // a later click opens it again
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    dev.reset();  // closing the file mid-play closes the output and its timer
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(fakeTimers.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
+#include "KitHelpers.h"
 
 namespace controls_test {
 namespace {
@@ -133,6 +134,37 @@ TEST_F(MemoTest, TextsOfSeveralMegabytesLoadShowAndTakeTyping) {
     EXPECT_GT(top, 39'000);
     EXPECT_EQ(Lines().back().back(), '!');
 }
+
+// An emptied memo keeps the focus it had: every key and click on it finds no line and no row.
+class EmptiedMemoTest : public MemoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EmptiedMemoTest, TakesEveryMoveKeyAndClick) {
+    testkit::BoxLog boxes;
+    Start(GetParam(), vcl::ssBoth);
+    p.Call([&] {
+        memo->Lines()->SetTextFromLines({"first line", "second"});
+        memo->SetReadOnly(true);
+    });
+    p.Key(win::VK_END, win::ShiftCtrl);
+    p.Call([&] { memo->Clear(); });
+    for (const int vk : {win::VK_UP, win::VK_DOWN, win::VK_PRIOR, win::VK_NEXT, win::VK_HOME, win::VK_END,
+                         win::VK_LEFT, win::VK_RIGHT}) {
+        p.Key(vk);
+        p.Key(vk, win::ShiftCtrl);
+    }
+    p.Click(At(memo, 30, 30));
+    p.Advance(600);
+    p.Click(At(memo, 196 - 8, 5));  // the up arrow
+    p.Advance(600);
+    p.Click(At(memo, 196 - 8, 60));  // the track
+    EXPECT_EQ(Caret(), (vcl::TPoint{0, 0}));
+    int top = -1;
+    p.Call([&] { top = memo->TopLine(); });
+    EXPECT_EQ(top, 0);
+    for (const auto& b : boxes.Boxes()) ADD_FAILURE() << b.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrap, EmptiedMemoTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace controls_test
