@@ -36,8 +36,8 @@ public:
     Confinement() = default;  // no limit
     explicit Confinement(std::string hostRoot) : root_(std::move(hostRoot)), active_(true) {}
     bool Active() const { return active_; }
-    // The real path of a host path that was reached through a symbolic link, when it lies
-    // inside the drive (always, without a limit); nullopt when it lies outside or is broken.
+    // The real path of a host path reached through a symbolic link: nullopt when the link is
+    // broken or, under a limit, when its real path lies outside the drive's folder.
     std::optional<std::string> Admit(const std::string& hostPath) const;
 
 private:
