@@ -269,9 +269,22 @@ std::string TDriveComboBox::Text() const { return drive_ ? DriveText(drive_) : s
 void TDriveComboBox::SetDrive(char d) {
     const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(d)));
     if (up == drive_ || dos::GetDrive(up).kind == dos::DriveKind::Absent) return;
+    const char before = drive_;
     drive_ = up;
     Invalidate();
-    if (dirList_) dirList_->SetDrive(up);
+    if (dirList_) {
+        // The box shows the drive whose folders the list shows, also when the list cannot go there.
+        try {
+            dirList_->SetDrive(up);
+        } catch (...) {
+            drive_ = dirList_->Drive() ? dirList_->Drive() : before;
+            throw;
+        }
+        if (dirList_->Drive() != up) {
+            drive_ = dirList_->Drive() ? dirList_->Drive() : before;
+            return;
+        }
+    }
     if (OnChange) OnChange(this);
 }
 
@@ -481,7 +494,18 @@ void TDirectoryListBox::SetDrive(char d) {
     const dos::Drive& drive = dos::GetDrive(up);
     if (drive.kind == dos::DriveKind::Absent) return;
     if (drive.kind == dos::DriveKind::NoMedium) throw EInOutError(21, "I/O error 21");
-    SetDirectory(dos::GetCurrentDir(up));
+    // The drive's remembered folder may have gone since: its nearest parent that exists, the
+    // root at worst.
+    std::string dir = dos::GetCurrentDir(up);
+    for (;;) {
+        dos::Resolved where;
+        const dos::PathError e = dos::Resolve(dir, where);
+        if (e == dos::PathError::DriveNotReady) throw EInOutError(21, "I/O error 21");
+        if ((e == dos::PathError::None && where.exists && where.isDirectory) || dir.size() <= 3) break;
+        dir.erase(std::max<std::size_t>(dir.rfind('\\'), 2));
+        if (dir.size() == 2) dir += '\\';
+    }
+    SetDirectory(dir);
 }
 
 void TDirectoryListBox::Update() {

@@ -11,7 +11,8 @@ namespace vcl {
 class TDirectoryListBox;
 
 // A drop-down list of the drives of the drive table with their volume labels ("c: [HOME]");
-// choosing one sets Drive and makes DirList show that drive's current directory.
+// choosing one sets Drive and makes DirList show that drive's current directory. A drive the
+// list cannot show is not taken: the box keeps showing the list's drive.
 class TDriveComboBox : public TWinControl {
 public:
     explicit TDriveComboBox(TComponent* AOwner);
@@ -57,7 +58,8 @@ public:
     const std::string& Directory() const { return directory_; }
     void SetDirectory(const std::string& dir);  // a missing folder is refused, nothing changes
     char Drive() const;
-    void SetDrive(char d);  // that drive's current directory
+    // That drive's current directory, or its nearest parent that exists when it has gone.
+    void SetDrive(char d);
     void Update() override;  // reads the folders again
     TNotifyEvent OnChange;
     void PaintWindow(TCanvas& canvas) override;

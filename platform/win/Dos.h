@@ -39,7 +39,8 @@ TWKWIN_API std::optional<std::string> GetSetting(std::string_view name);
 
 // DOS path <-> host path. Resolution is case-insensitive component by component (an exact match
 // first), ".." never climbs above the drive's root, and host names that cannot be DOS names
-// (holding '\', ':', a control character, or a character the code page cannot hold) are invisible.
+// (holding '\', ':', a control character, or a character the code page cannot hold) are invisible,
+// and so, on a CD-ROM drive, is a symbolic link whose real path lies outside the drive's folder.
 struct Resolved {
     std::string host;        // UTF-8 host path (the last component may not exist yet)
     bool exists = false;

@@ -132,7 +132,7 @@ int FindFirst(std::string_view pattern, unsigned attr, FindData& out, Search*& h
         for (const char* n : {".", ".."})
             if (MatchesPattern(n, namePart)) search->entries.push_back(MakeFindData(n, n[1] ? parent : self, dir.kind));
     }
-    for (detail::Entry& e : detail::ListFolder(dir.resolved.host)) {
+    for (detail::Entry& e : detail::ListFolder(dir.resolved.host, dir.confine)) {
         if (!MatchesPattern(e.dosName, namePart)) continue;
         FindData f = MakeFindData(std::move(e.dosName), e.st, dir.kind);
         if (Wanted(f.attr, attr)) search->entries.push_back(std::move(f));

@@ -117,6 +117,9 @@ PathError Locate(std::string_view dosPath, Location& out) {
     if (rest.empty() || rest[0] != '\\') parts = SplitBackslash(CurrentDosDir(letter));
     for (auto& p : SplitBackslash(rest)) parts.push_back(std::move(p));
 
+    // Each step keeps the host path it stands for; a link that a CD admits is replaced by its
+    // real path, so that what is opened afterwards is the path that was checked.
+    const Confinement confine = drive.kind == DriveKind::CdRom ? Confinement(root) : Confinement();
     struct Step {
         std::string host, dos;
     };
@@ -130,29 +133,25 @@ PathError Locate(std::string_view dosPath, Location& out) {
             continue;
         }
         if (!IsValidDosName(part)) return PathError::InvalidName;
-        std::string hostDir = root;
-        for (const Step& s : stack) hostDir = JoinHost(hostDir, s.host);
-        auto entry = FindEntry(hostDir, part);
+        const std::string& hostDir = stack.empty() ? root : stack.back().host;
+        auto entry = FindEntry(hostDir, part, confine);
         const bool final = i + 1 == parts.size();
-        if (!final) {
-            if (!entry || !S_ISDIR(entry->st.st_mode)) return PathError::PathNotFound;
-            stack.push_back({entry->hostName, entry->dosName});
-        } else if (entry) {
-            stack.push_back({entry->hostName, entry->dosName});
+        if (!final && (!entry || !S_ISDIR(entry->st.st_mode))) return PathError::PathNotFound;
+        if (entry) {
+            std::string host = entry->realPath.empty() ? JoinHost(hostDir, entry->hostName) : std::move(entry->realPath);
+            stack.push_back({std::move(host), std::move(entry->dosName)});
         } else {
-            stack.push_back({DosNameToHost(part), part});
+            stack.push_back({JoinHost(hostDir, DosNameToHost(part)), part});
             lastExists = false;
         }
     }
 
     out.kind = drive.kind;
+    out.confine = confine;
     out.isRoot = stack.empty();
     out.resolved.drive = letter;
-    out.resolved.host = root;
-    for (const Step& s : stack) {
-        out.resolved.host = JoinHost(out.resolved.host, s.host);
-        out.dosDir += "\\" + s.dos;
-    }
+    out.resolved.host = stack.empty() ? root : stack.back().host;
+    for (const Step& s : stack) out.dosDir += "\\" + s.dos;
     if (stack.empty() || lastExists) {
         struct stat st {};
         out.resolved.exists = ::stat(out.resolved.host.c_str(), &st) == 0;

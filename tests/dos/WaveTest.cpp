@@ -139,6 +139,21 @@ TEST_F(WaveTest, FilesThatCannotBeOpened) {
     }
 }
 
+// The click sound is read from the CD like any of its files: a link out of the CD is no sound.
+TEST_F(WaveTest, AClickSoundThatLeadsOutOfTheCdIsNotFound) {
+    const fs::path outside = cd().parent_path() / "outside.wav";
+    WriteFile(outside, Wave(1, 1, 8000, 8, 8000));
+    fs::create_directories(cd() / "INSTALL");
+    fs::create_symlink(outside, cd() / "INSTALL" / "UP.WAV");
+    std::string error;
+    EXPECT_EQ(win::OpenWaveDevice("D:\\INSTALL\\UP.WAV", error), nullptr);
+    EXPECT_EQ(error, kNotFound);
+    fs::remove(cd() / "INSTALL" / "UP.WAV");
+    fs::rename(outside, cd() / "SOUND.WAV");
+    fs::create_symlink("../SOUND.WAV", cd() / "INSTALL" / "UP.WAV");
+    EXPECT_NE(win::OpenWaveDevice("D:\\INSTALL\\UP.WAV", error), nullptr) << error;
+}
+
 TEST_F(WaveTest, PositionFollowsTheClockFromPlayToTheEnd) {
     WriteFile(cd() / "UP.WAV", Wave(1, 1, 8000, 8, 4000));  // 500 ms
     std::string error;

@@ -384,4 +384,58 @@ TEST_F(GameLevel, ADescriptionKeepsLongLinesAndCtrlZ) {
     EXPECT_EQ(Look(p).text, (std::vector<std::string>{longLine, "B\x1a" "C", "last"}));
 }
 
+// The CD's author cannot point the menu at the user's own files: a description or a level list
+// that is a link out of the CD is missing, one that stays on the CD is read.
+TEST_F(GameLevel, ADescriptionThatLeadsOutOfTheCdIsNoDescription) {
+    namespace fs = std::filesystem;
+    const fs::path outside = cd.Cd().parent_path() / "outside";
+    testkit::WriteFile(outside / "NOTES.TXT", "Not on the CD.\r\n");
+    cd.Write("INSTALL/LV1.TXT", "SCG01EA.INI\r\nHOME.INI\r\n");
+    cd.Remove("LEVELS/C_AND_C/SCG01EA/BRIEF.TXT");
+    fs::create_symlink(outside / "NOTES.TXT", cd.Cd() / "LEVELS/C_AND_C/SCG01EA/BRIEF.TXT");
+    fs::create_symlink(outside, cd.Cd() / "LEVELS/C_AND_C/HOME");  // a level folder
+    cd.Remove("LEVELS/DOOM/ASHES.TXT");
+    fs::create_symlink("/etc/passwd", cd.Cd() / "LEVELS/DOOM/ASHES.TXT");
+    cd.Remove("LEVELS/DUKE/ACT.TXT");
+    fs::create_symlink("../DESCENT/HELIX.TXT", cd.Cd() / "LEVELS/DUKE/ACT.TXT");
+    Start();
+    for (int index : {0, 1}) {
+        ChooseEntry(p, index);
+        EXPECT_EQ(Look(p).text, std::vector<std::string>{"No description..."}) << index;
+    }
+    p.Click(CentreOf(p, Picture(3)));
+    p.Advance(600);
+    ChooseEntry(p, 0);
+    View v = Look(p);
+    EXPECT_EQ(v.text, std::vector<std::string>{"No description..."});
+    EXPECT_TRUE(v.copyShown);
+    p.Click(CentreOf(p, Picture(4)));
+    p.Advance(600);
+    ChooseEntry(p, 0);
+    EXPECT_EQ(Look(p).text, std::vector<std::string>{"Helix: a spiral mine."});
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(GameLevel, ALevelListThatLeadsOutOfTheCdIsAMissingList) {
+    namespace fs = std::filesystem;
+    const fs::path outside = cd.Cd().parent_path() / "LV4.TXT";
+    testkit::WriteFile(outside, "FOREIGN.MAP\r\n");
+    cd.Remove("INSTALL/LV4.TXT");
+    fs::create_symlink(outside, cd.Cd() / "INSTALL/LV4.TXT");
+    cd.Remove("INSTALL/LV5.TXT");
+    fs::create_symlink("LV3.TXT", cd.Cd() / "INSTALL/LV5.TXT");
+    Start();
+    p.Click(CentreOf(p, Picture(4)));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Cannot open file E:\\INSTALL\\LV4.TXT.");
+    ConfirmBox(p);
+    View v = Look(p);
+    EXPECT_EQ(v.entries, (std::vector<std::string>{"SCG01EA.INI", "SCB02EB.INI", "NOTXT.INI"}));
+    EXPECT_EQ(v.game, 4);
+    p.Advance(600);
+    p.Click(CentreOf(p, Picture(5)));
+    EXPECT_EQ(Look(p).entries, (std::vector<std::string>{"ASHES.WAD", "CATACOMB.WAD"}));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
 }  // namespace
