@@ -22,7 +22,9 @@ namespace dos {
 
 namespace {
 
-constexpr std::size_t kHostIo = 64 * 1024;
+// Large enough that a copy from the page cache runs near the speed of cp (64 KiB left it at
+// about 1.3 times cp's time, 256 KiB at about 1.1); two open files hold half a megabyte.
+constexpr std::size_t kHostIo = 256 * 1024;
 
 enum class Buffered { Nothing, ReadAhead, WriteBehind };
 

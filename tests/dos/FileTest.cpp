@@ -241,7 +241,7 @@ TEST_F(FileTest, AFullDiskIsAShortWriteOrAFailingClose) {
     std::vector<int> results;
     {
         FullDisk disk(100000);
-        for (int i = 0; i < 80; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             results.push_back(dos::WriteBlock(f, block.data(), block.size(), moved));
             taken.push_back(moved);
             if (moved < block.size()) break;
@@ -250,7 +250,7 @@ TEST_F(FileTest, AFullDiskIsAShortWriteOrAFailingClose) {
     }
     EXPECT_EQ(std::count(results.begin(), results.end(), 0), static_cast<long>(results.size()));
     ASSERT_GT(taken.size(), 100000u / 2048);
-    EXPECT_LE(taken.size(), 80u);
+    EXPECT_LT(taken.size(), 2000u);
     EXPECT_EQ(taken.back(), 0u);
     EXPECT_EQ(std::count(taken.begin(), taken.end(), 2048u), static_cast<long>(taken.size()) - 1);
     EXPECT_EQ(closed, 0);
@@ -277,13 +277,14 @@ TEST_F(FileTest, TheHookCanLetTheDiskTakePartOfABlock) {
 }
 
 TEST_F(FileTest, BlocksOfAnySizeReadAndWriteTheWholeFile) {
-    // Sizes around the host I/O beneath the blocks: a file that ends on a buffer's edge, one a
-    // byte past it, and blocks larger than a buffer.
-    for (const std::size_t size : {std::size_t{0}, std::size_t{65536}, std::size_t{65537}, std::size_t{300001}}) {
+    // Sizes around the host I/O beneath the blocks (a power of two): a file that ends on a
+    // buffer's edge, one a byte past it, and blocks larger than a buffer.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{65536}, std::size_t{262144}, std::size_t{262145},
+                                   std::size_t{1300001}}) {
         std::string data(size, '\0');
         for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<char>(i * 7 + i / 251);
         WriteFile(fixed() / "SRC.DAT", data);
-        for (const std::size_t blockSize : {std::size_t{2048}, std::size_t{1000}, std::size_t{70000}}) {
+        for (const std::size_t blockSize : {std::size_t{2048}, std::size_t{1000}, std::size_t{600000}}) {
             SCOPED_TRACE(std::to_string(size) + " bytes in blocks of " + std::to_string(blockSize));
             dos::SetFileMode(0);
             dos::File* from = nullptr;

@@ -44,10 +44,11 @@ protected:
         p->Start(CopyProgram, l);
     }
 
-    // A Doom II level of three files on the CD; the tests take the order the search gives them.
+    // A Doom II level of three files on the CD, the largest of them larger than what the file
+    // layer reads ahead at once; the tests take the order the search gives them.
     std::map<std::string, std::string> DoomLevel() {
         std::map<std::string, std::string> files{
-            {"FOUNDRY.TXT", Bytes(900, 1)}, {"FOUNDRY.DEH", Bytes(3000, 2)}, {"FOUNDRY.WAD", Bytes(200000, 3)}};
+            {"FOUNDRY.TXT", Bytes(900, 1)}, {"FOUNDRY.DEH", Bytes(3000, 2)}, {"FOUNDRY.WAD", Bytes(1000000, 3)}};
         for (const auto& [name, bytes] : files) WriteFile(GameFolder(3) / name, bytes);
         return files;
     }
