@@ -112,7 +112,7 @@ struct Fault {
     static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
     int error = 0;           // 0: the step goes on
     std::size_t room = kAll;  // a write takes at most this many bytes, as on a full disk
-    Fault(int err = 0) : error(err) {}  // NOLINT: a hook may answer with just an error code
+    Fault(int err = 0) : error(err) {}  // not explicit: a hook may answer with an error code alone
     static Fault FullDisk(std::size_t room) {
         Fault f;
         f.room = room;
