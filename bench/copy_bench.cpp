@@ -1,7 +1,10 @@
 // The copy dialog's copy of a large level, against cp, dd bs=2048 and a plain 2048-byte block
 // copy through the same file layer without the meter and the label. Not a test: run it by hand
 //   bench_copy [megabytes] [repetitions]
-// and read the figures. The level is 200 MB in four files by default.
+// and read the figures. The level is 200 MB in four files by default, copied 11 times each way.
+// Each repetition runs every copy once, one after another, so that a ratio compares copies
+// made under the same load; the ratios printed are medians of those per-repetition ratios, with
+// the middle half of them beside, and the goal is dialog / cp at most 1.3.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -104,7 +107,7 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     const long megabytes = argc > 1 ? std::atol(argv[1]) : 200;
-    const int reps = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int reps = std::max(1, argc > 2 ? std::atoi(argv[2]) : 11);
     const fs::path root = fs::temp_directory_path() / ("twk-copy-bench-" + std::to_string(::getpid()));
     const fs::path cd = root / "cd", hd = root / "hd";
     fs::create_directories(cd / "INSTALL");
@@ -235,16 +238,30 @@ int main(int argc, char** argv) {
     const double d = Median(dialog), pl = Median(plain), c = Median(cp), b = Median(dd), w = Median(drawing);
     const double dc = Median(dialogCpu), pc = Median(plainCpu);
     auto rate = [total](double s) { return total / 1048576.0 / s; };
+    // The ratio of each repetition's pair, then their median and quartiles.
+    auto ratios = [](const std::vector<double>& a, const std::vector<double>& b) {
+        std::vector<double> r;
+        for (std::size_t i = 0; i < a.size(); ++i) r.push_back(a[i] / b[i]);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    auto show = [](const char* what, const std::vector<double>& r) {
+        std::printf("%-20s %6.2f  (quartiles %.2f to %.2f)\n", what, r[r.size() / 2], r[r.size() / 4],
+                    r[(r.size() * 3) / 4]);
+        return r[r.size() / 2];
+    };
     std::printf("%-34s %8.3f s  %8.1f MB/s\n", "dialog copy (meter and label)", d, rate(d));
     std::printf("%-34s %8.3f s  %8.1f MB/s\n", "plain 2048-byte block copy", pl, rate(pl));
     std::printf("%-34s %8.3f s  %8.1f MB/s\n", "cp", c, rate(c));
     std::printf("%-34s %8.3f s  %8.1f MB/s\n", "dd bs=2048", b, rate(b));
     std::printf("%-34s %8.3f s\n", "meter and label alone, no files", w);
-    std::printf("dialog / cp          %6.2f\n", d / c);
-    std::printf("dialog / dd bs=2048  %6.2f\n", d / b);
-    std::printf("dialog / plain       %6.2f  (drawing overhead %+.1f%%, limit +10%%)\n", d / pl, (d / pl - 1) * 100);
+    const double toCp = show("dialog / cp", ratios(dialog, cp));
+    show("dialog / dd bs=2048", ratios(dialog, dd));
+    const double toPlain = show("dialog / plain", ratios(dialog, plain));
+    std::printf("drawing overhead %+.1f%% (limit +10%%)\n", (toPlain - 1) * 100);
     std::printf("program thread CPU: dialog %.3f s, plain %.3f s (overhead %+.1f%%)\n", dc, pc, (dc / pc - 1) * 100);
     std::printf("meter and label alone / plain copy  %.2f%%\n", w / pl * 100);
+    std::printf("dialog within 1.3 x cp: %s\n", toCp <= 1.3 ? "yes" : "NO");
     if (!allOk) std::printf("A COPY WAS INCOMPLETE\n");
 
     fs::remove_all(root);

@@ -171,7 +171,10 @@ void TCopyForm::CopyOneFile(const ShortString& Source, const ShortString& Target
         if (numRead == 0) break;
     }
     CloseFile(from);
-    CloseFile(to);
+    // A source that changed its length while it was read, or a target whose last bytes the disk
+    // refused at the close, leaves a copy that is not the file: the partial target stays.
+    const bool closed = CloseFile(to) == 0;
+    if (copied != size || !closed) ShowCopyError();
 }
 
 ShortString TCopyForm::StripTrailingBackslash(const ShortString& S) {

@@ -83,23 +83,44 @@ TWKWIN_API bool MatchesPattern(std::string_view name, std::string_view pattern);
 TWKWIN_API unsigned GetAttributes(std::string_view dosPath, bool* ok = nullptr);
 
 // Raw byte files. The open mode for reading is program-wide: 0 read-only, 1 write-only, 2 both.
+// Each file reads ahead and writes behind in larger host I/O than its callers' blocks: a write
+// failure that the write-behind meets is reported by the block call during which it happens, or
+// by the close, which hands the rest to the host.
 TWKWIN_API int GetFileMode();
 TWKWIN_API void SetFileMode(int mode);
 class File;
 // DOS error codes: 2 file not found, 3 path not found, 4 too many files, 5 access denied,
-// 15 invalid drive, 19 write-protected, 21 drive not ready, 29 write fault, 30 read fault.
-TWKWIN_API int OpenFile(std::string_view dosPath, File*& out);    // with the program-wide mode
-TWKWIN_API int CreateFile(std::string_view dosPath, File*& out);  // new and empty, replacing
+// 15 invalid drive, 19 write-protected, 21 drive not ready, 29 write fault, 30 read fault,
+// 32 sharing violation, 39 disk full.
+TWKWIN_API int OpenFile(std::string_view dosPath, File*& out);  // with the program-wide mode
+// New and empty, replacing a regular file of that name. Fails without touching anything when
+// the entry at that name is no regular file (5), or is a file this process holds open (32).
+TWKWIN_API int CreateFile(std::string_view dosPath, File*& out);
 TWKWIN_API int FileSize(File* f, std::int64_t& size);
 TWKWIN_API int ReadBlock(File* f, void* buf, std::size_t count, std::size_t& moved);
+// A full disk is a short write with no error: moved tells what was taken (nothing, when the
+// write-behind of earlier blocks met it).
 TWKWIN_API int WriteBlock(File* f, const void* buf, std::size_t count, std::size_t& moved);
+// 29 or 39 when what waited in the write-behind cannot be written; the handle is gone either way.
 TWKWIN_API int CloseFile(File*& f);
 TWKWIN_API bool FileExistsNormal(std::string_view dosPath);  // find-first for normal files
 
-// Test fault injection: the hook sees each read, write and size query and may fail it with an
-// error code.
+// Test fault injection: the hook sees each block read, block write and size query as the caller
+// makes it, at the caller's position, and may fail it with an error code or, for a write, let the
+// disk take only part of the block.
 enum class IoOp { Read, Write, Size };
-using FaultHook = std::function<int(IoOp, const std::string& hostPath, std::int64_t offset)>;
+struct Fault {
+    static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+    int error = 0;           // 0: the step goes on
+    std::size_t room = kAll;  // a write takes at most this many bytes, as on a full disk
+    Fault(int err = 0) : error(err) {}  // not explicit: a hook may answer with an error code alone
+    static Fault FullDisk(std::size_t room) {
+        Fault f;
+        f.room = room;
+        return f;
+    }
+};
+using FaultHook = std::function<Fault(IoOp, const std::string& hostPath, std::int64_t offset)>;
 TWKWIN_API void SetFaultHook(FaultHook hook);
 
 // Size of a drive in bytes, -1 for an absent drive or one without a medium (drive 0 current, 1 A:).
