@@ -47,6 +47,11 @@ bool TComponent::SetProperty(const std::string& name, const PropValue& value, Lo
     return published.Write(*this, name, value, ctx);
 }
 
+int TagOf(TObject* Sender) {
+    auto* c = dynamic_cast<TComponent*>(Sender);
+    return c ? static_cast<int>(c->Tag()) : 0;
+}
+
 // ---- Line splitting -------------------------------------------------------------------------
 
 namespace {
