@@ -170,8 +170,6 @@ public:
         return false;
     }
 
-    const std::vector<Property<C>>& Properties() const { return properties_; }
-
 private:
     std::vector<Property<C>> properties_;
 };
