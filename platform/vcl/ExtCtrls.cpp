@@ -81,7 +81,8 @@ void TImage::Paint() {
 
 bool TImage::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
     static const PropertyTable<TImage> published{
-        {"Picture", prop::String, [](TImage& c, const std::string& file) { c.Picture()->Bitmap()->LoadFromResourceName(file); }},
+        {"Picture", prop::String,
+         [](TImage& c, const std::string& file) { c.Picture()->Bitmap()->LoadFromResourceName(file); }},
         {"Stretch", prop::Bool, &TImage::SetStretch},
         {"AutoSize", prop::Bool, &TImage::SetAutoSize},
         {"Center", prop::Bool, &TImage::SetCenter},
