@@ -36,11 +36,6 @@ constexpr int FlagCellHeight = 33;
 constexpr int HomeCellWidth = 120;
 constexpr int HomeCellHeight = 40;
 
-int TagOf(TObject* Sender) {
-    auto* c = dynamic_cast<TComponent*>(Sender);
-    return c ? static_cast<int>(c->Tag()) : 0;
-}
-
 }  // namespace
 
 const FormClassInfo& TForm3::ClassInfo() {

@@ -26,11 +26,6 @@ constexpr int InfoText = 5;
 const TRect AnimationSquare = Rect(202, 12, 241, 51);
 const TRect WholeStrip = Rect(0, 0, 312, 64);
 
-int TagOf(TObject* Sender) {
-    auto* c = dynamic_cast<TComponent*>(Sender);
-    return c ? static_cast<int>(c->Tag()) : 0;
-}
-
 }  // namespace
 
 const FormClassInfo& TForm1::ClassInfo() {

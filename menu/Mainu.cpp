@@ -1,9 +1,12 @@
 #include "Mainu.h"
 
+#include <iterator>
+
 #include "Aboutu.h"
 #include "Copyu.h"
 #include "Editions.h"
 #include "Readu.h"
+#include "Settings.h"
 
 using namespace vcl;
 
@@ -21,11 +24,10 @@ TRect MenuDest[5];
 
 namespace {
 
-// The game of a picture or panel is its Tag.
-int TagOf(TObject* Sender) {
-    auto* c = dynamic_cast<TComponent*>(Sender);
-    return c ? static_cast<int>(c->Tag()) : 0;
-}
+// The launch argument is the launch token, the edition's three-letter language code and the
+// CD's drive letter.
+constexpr std::size_t LanguageCodeLength = 3;
+constexpr std::size_t LaunchDriveIndex = std::size(settings::LaunchToken) - 1 + LanguageCodeLength;
 
 const std::string& EditionText(int slot) { return editions::Text(slot); }
 
@@ -136,10 +138,10 @@ TPanel* TMain::GamePanel(int game) const {
 
 TPaintBox* TMain::MenuBox(int tag) const {
     switch (tag) {
-        case 1: return HelpBox;
-        case 2: return AboutBox;
-        case 3: return InfoBox;
-        case 4: return ExitBox;
+        case HelpItem: return HelpBox;
+        case AboutItem: return AboutBox;
+        case InfoItem: return InfoBox;
+        case ExitItem: return ExitBox;
         default: return nullptr;
     }
 }
@@ -147,21 +149,21 @@ TPaintBox* TMain::MenuBox(int tag) const {
 // The order of the steps decides which of them an error skips: an error escapes to the default
 // error box and the rest of the set-up is not done.
 void TMain::FormCreate(TObject*) {
-    MenuSource[1] = Rect(3, 1, 83, 29);
-    MenuDest[1] = Rect(0, 0, 80, 28);
-    MenuSource[2] = Rect(83, 1, 184, 29);
-    MenuDest[2] = Rect(0, 0, 101, 28);
-    MenuSource[3] = Rect(185, 1, 256, 29);
-    MenuDest[3] = Rect(0, 0, 71, 28);
-    MenuSource[4] = Rect(257, 1, 326, 29);
-    MenuDest[4] = Rect(0, 0, 69, 28);
+    MenuSource[HelpItem] = Rect(3, 1, 83, 29);
+    MenuDest[HelpItem] = Rect(0, 0, 80, 28);
+    MenuSource[AboutItem] = Rect(83, 1, 184, 29);
+    MenuDest[AboutItem] = Rect(0, 0, 101, 28);
+    MenuSource[InfoItem] = Rect(185, 1, 256, 29);
+    MenuDest[InfoItem] = Rect(0, 0, 71, 28);
+    MenuSource[ExitItem] = Rect(257, 1, 326, 29);
+    MenuDest[ExitItem] = Rect(0, 0, 69, 28);
 
     SetCaption(EditionText(editions::MainCaption));
 
     if (Height() > 474) Image2->SetStretch(true);
 
     const std::string argument = ParamCount() >= 1 ? ParamStr(1) : std::string();
-    CdDrive = argument.size() >= 8 ? ShortString(argument[7]) : ShortString();
+    CdDrive = argument.size() > LaunchDriveIndex ? ShortString(argument[LaunchDriveIndex]) : ShortString();
 
     std::string waveAudio;
     {
@@ -243,12 +245,12 @@ void TMain::LevelListClick(TObject*) {
     if (CurrentGame == 1) {
         ShortString found;
         TSearchRec search;
-        const ShortString pattern = CdDrive + ":\\LEVELS\\C_AND_C\\" + LevelName + "\\*.TXT";
+        const ShortString pattern = CdDrive + GameFolder(1) + LevelName + "\\*.TXT";
         if (FindFirst(pattern.str(), faAnyFile, search) == 0) {
             found = search.Name;
             FindClose(search);
         }
-        path = CdDrive + ":\\LEVELS\\C_AND_C\\" + LevelName + "\\" + found;
+        path = CdDrive + GameFolder(1) + LevelName + "\\" + found;
     } else if (CurrentGame >= 2 && CurrentGame <= 5) {
         path = CdDrive + GameFolder(CurrentGame) + LevelName + ".TXT";
     } else {
@@ -283,7 +285,7 @@ void TMain::DrawMenuItem(int tag, TImage* strip) {
 }
 
 void TMain::RestoreMenuBar() {
-    if (MenuHover >= 2 && MenuHover <= 4) DrawMenuItem(MenuHover, MenuUp);
+    if (MenuHover >= AboutItem && MenuHover <= ExitItem) DrawMenuItem(MenuHover, MenuUp);
     MenuHover = 0;
 }
 
@@ -302,15 +304,15 @@ void TMain::HelpBoxMouseDown(TObject* Sender, TMouseButton, TShiftState, int, in
 
 void TMain::HelpBoxMouseUp(TObject* Sender, TMouseButton, TShiftState, int, int) {
     switch (TagOf(Sender)) {
-        case 2:
-            DrawMenuItem(2, MenuUp);
+        case AboutItem:
+            DrawMenuItem(AboutItem, MenuUp);
             Form3->ShowModal();
             break;
-        case 3:
-            DrawMenuItem(3, MenuUp);
+        case InfoItem:
+            DrawMenuItem(InfoItem, MenuUp);
             Readform->ShowModal();
             break;
-        case 4:
+        case ExitItem:
             Application->Terminate();
             break;
         default:

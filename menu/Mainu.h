@@ -54,7 +54,7 @@ public:
     void Image2MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void RestoreMenuBar();
 
-    // The game panel Lev1..Lev5 and the menu bar's paint box by Tag (1 HELP .. 4 EXIT).
+    // The game panel Lev1..Lev5 and the menu bar's paint box by Tag (HelpItem .. ExitItem).
     vcl::TPanel* GamePanel(int game) const;
     vcl::TPaintBox* MenuBox(int tag) const;
 
@@ -73,6 +73,9 @@ extern bool SoundOn;               // the click sound is on
 extern std::int16_t CurrentGame;   // 1..5, or 0 while no game is chosen
 extern vcl::ShortString LevelDir;  // CdDrive and the folder literal of CurrentGame, ending in "\"
 extern vcl::ShortString LevelName; // base name of the level entry chosen last
+
+// The menu bar's items by Tag. HELP lies outside the bar and is never seen.
+constexpr int HelpItem = 1, AboutItem = 2, InfoItem = 3, ExitItem = 4;
 
 // The menu bar: the item lit in its hover look (0 none), and each item's rectangle in the strip
 // pictures and on its paint box, by Tag.

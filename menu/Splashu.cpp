@@ -10,7 +10,7 @@ TSplash* Splash = nullptr;
 bool LaunchArgumentValid(int paramCount, std::string_view firstArgument) {
     if (paramCount < 1) return false;
     const std::string_view token = settings::LaunchToken;
-    return firstArgument.substr(0, 4) == token;
+    return firstArgument.substr(0, token.size()) == token;
 }
 
 const FormClassInfo& TSplash::ClassInfo() {

@@ -1,7 +1,5 @@
 #include "W95Meter.h"
 
-#include <cctype>
-
 using namespace vcl;
 
 TW95Meter::TW95Meter(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -123,46 +121,18 @@ void TW95Meter::DrawSegments() {
         DrawVerticalSegments();
 }
 
-namespace {
-
-TColor ColorProperty(const PropValue& v, LoadContext& ctx) {
-    if (v.kind == PropValue::Kind::Int) return static_cast<TColor>(v.number);
-    TColor c = 0;
-    if (v.kind == PropValue::Kind::Ident && IdentToColor(v.text, c)) return c;
-    ctx.Fail("a colour expected");
-}
-
-std::int16_t SmallIntProperty(const PropValue& v, LoadContext& ctx) {
-    if (v.kind != PropValue::Kind::Int) ctx.Fail("a number expected");
-    return static_cast<std::int16_t>(v.number);
-}
-
-StyleType StyleProperty(const PropValue& v, LoadContext& ctx) {
-    if (v.IsIdent("st95None")) return st95None;
-    if (v.IsIdent("st95Lowered")) return st95Lowered;
-    if (v.IsIdent("st95Raised")) return st95Raised;
-    ctx.Fail("unknown value " + v.text);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
-
 bool TW95Meter::SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) {
-    if (SameName(name, "EdgeStyle")) SetEdgeStyle(StyleProperty(value, ctx));
-    else if (SameName(name, "SegmentGap")) SetSegmentGap(SmallIntProperty(value, ctx));
-    else if (SameName(name, "SegmentWidth")) SetSegmentWidth(SmallIntProperty(value, ctx));
-    else if (SameName(name, "SegmentColor")) SetSegmentColor(ColorProperty(value, ctx));
-    else if (SameName(name, "BackGroundColor")) SetBackGroundColor(ColorProperty(value, ctx));
-    else if (SameName(name, "Percent")) SetPercent(SmallIntProperty(value, ctx));
-    else return TGraphicControl::SetProperty(name, value, ctx);
-    return true;
+    static const prop::EnumNames<StyleType> styles{
+        {"st95None", st95None}, {"st95Lowered", st95Lowered}, {"st95Raised", st95Raised}};
+    static const PropertyTable<TW95Meter> published{
+        {"EdgeStyle", styles, &TW95Meter::SetEdgeStyle},
+        {"SegmentGap", prop::Int, &TW95Meter::SetSegmentGap},
+        {"SegmentWidth", prop::Int, &TW95Meter::SetSegmentWidth},
+        {"SegmentColor", prop::Color, &TW95Meter::SetSegmentColor},
+        {"BackGroundColor", prop::Color, &TW95Meter::SetBackGroundColor},
+        {"Percent", prop::Int, &TW95Meter::SetPercent},
+    };
+    return published.Write(*this, name, value, ctx) || TGraphicControl::SetProperty(name, value, ctx);
 }
 
 void RegisterW95Meter() {

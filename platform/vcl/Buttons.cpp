@@ -131,29 +131,22 @@ void TBitBtn::Click() {
 }
 
 bool TBitBtn::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "Glyph")) {
-        try {
-            glyph_.LoadFromResourceName(prop::String(v, ctx));
-        } catch (const EResourceError& e) {
-            ctx.Fail(e.Message());
-        }
-    } else if (Same(name, "NumGlyphs")) {
-        SetNumGlyphs(static_cast<int>(prop::Int(v, ctx)));
-    } else if (Same(name, "Kind")) {
-        SetKind(prop::Enum<TBitBtnKind>(v, ctx, {{"bkCustom", bkCustom}, {"bkOK", bkOK}, {"bkCancel", bkCancel},
-                                                  {"bkHelp", bkHelp}, {"bkYes", bkYes}, {"bkNo", bkNo},
-                                                  {"bkClose", bkClose}, {"bkAbort", bkAbort}, {"bkRetry", bkRetry},
-                                                  {"bkIgnore", bkIgnore}, {"bkAll", bkAll}}));
-    } else if (Same(name, "Layout")) {
-        SetLayout(prop::Enum<TButtonLayout>(v, ctx, {{"blGlyphLeft", blGlyphLeft}, {"blGlyphRight", blGlyphRight},
-                                                      {"blGlyphTop", blGlyphTop}, {"blGlyphBottom", blGlyphBottom}}));
-    } else if (Same(name, "Spacing")) {
-        SetSpacing(static_cast<int>(prop::Int(v, ctx)));
-    } else {
-        return TButton::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TBitBtn> published{
+        {"Glyph", prop::String, [](TBitBtn& b, const std::string& file) { b.Glyph()->LoadFromResourceName(file); }},
+        {"NumGlyphs", prop::Int, &TBitBtn::SetNumGlyphs},
+        {"Kind",
+         prop::EnumNames<TBitBtnKind>{{"bkCustom", bkCustom}, {"bkOK", bkOK}, {"bkCancel", bkCancel},
+                                      {"bkHelp", bkHelp}, {"bkYes", bkYes}, {"bkNo", bkNo}, {"bkClose", bkClose},
+                                      {"bkAbort", bkAbort}, {"bkRetry", bkRetry}, {"bkIgnore", bkIgnore},
+                                      {"bkAll", bkAll}},
+         &TBitBtn::SetKind},
+        {"Layout",
+         prop::EnumNames<TButtonLayout>{{"blGlyphLeft", blGlyphLeft}, {"blGlyphRight", blGlyphRight},
+                                        {"blGlyphTop", blGlyphTop}, {"blGlyphBottom", blGlyphBottom}},
+         &TBitBtn::SetLayout},
+        {"Spacing", prop::Int, &TBitBtn::SetSpacing},
+    };
+    return published.Write(*this, name, v, ctx) || TButton::SetProperty(name, v, ctx);
 }
 
 }  // namespace vcl

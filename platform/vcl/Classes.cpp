@@ -1,8 +1,6 @@
 // Components with owners, and lists of 8-bit strings.
 #include "Classes.h"
 
-#include <strings.h>
-
 #include <algorithm>
 
 #include "Dos.h"
@@ -37,19 +35,21 @@ void TComponent::Remove(TComponent* c) {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty()) return nullptr;
-    for (TComponent* c : components_) {
-        const std::string& n = c->Name();
-        if (n.size() == name.size() && strncasecmp(n.data(), name.data(), n.size()) == 0) return c;
-    }
+    for (TComponent* c : components_)
+        if (SameText(c->Name(), name)) return c;
     return nullptr;
 }
 
 bool TComponent::SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx) {
-    if (strcasecmp(name.c_str(), "Tag") == 0) {
-        SetTag(static_cast<long>(prop::Int(value, ctx)));
-        return true;
-    }
-    return false;
+    static const PropertyTable<TComponent> published{
+        {"Tag", prop::Int, &TComponent::SetTag},
+    };
+    return published.Write(*this, name, value, ctx);
+}
+
+int TagOf(TObject* Sender) {
+    auto* c = dynamic_cast<TComponent*>(Sender);
+    return c ? static_cast<int>(c->Tag()) : 0;
 }
 
 // ---- Line splitting -------------------------------------------------------------------------
@@ -94,7 +94,7 @@ int TStrings::Add(const std::string& s) {
 
 int TStrings::IndexOf(const std::string& s) const {
     for (int i = 0; i < Count(); ++i)
-        if (strcasecmp(Get(i).c_str(), s.c_str()) == 0) return i;
+        if (SameText(Get(i), s)) return i;
     return -1;
 }
 

@@ -55,8 +55,9 @@ public:
     TComponent* Components(int i) const { return components_[static_cast<std::size_t>(i)]; }
     TComponent* FindComponent(std::string_view name) const;
 
-    // Form resources write stored properties through this, in stored order; a class handles its
-    // own names and passes the rest to its base. Returns false for an unknown property.
+    // Form resources write stored properties through this, in stored order; a class writes its
+    // own names through its table of published properties (PropValues.h) and passes the rest to
+    // its base. Returns false for an unknown property.
     virtual bool SetProperty(const std::string& name, const PropValue& value, LoadContext& ctx);
     // Called once the whole form has been read and bound (timers start, pictures size).
     virtual void Loaded() {}
@@ -77,6 +78,10 @@ private:
     std::vector<TComponent*> components_;
     bool loading_ = false;
 };
+
+// The Tag of the component that sent an event, by which one handler tells its senders apart;
+// 0 for a sender that is not a component.
+int TagOf(TObject* Sender);
 
 // A list of 8-bit strings.
 class TStrings : public TPersistent {

@@ -12,29 +12,23 @@ namespace vcl {
 
 namespace {
 
-TColor ColorValue(const PropValue& v, LoadContext& ctx) {
-    if (v.kind == PropValue::Kind::Int) return static_cast<TColor>(v.number);
-    TColor c = 0;
-    if (v.kind == PropValue::Kind::Ident && IdentToColor(v.text, c)) return c;
-    ctx.Fail("unknown colour " + v.text);
-}
-
 TCursor CursorValue(const PropValue& v, LoadContext& ctx) {
+    static const prop::EnumNames<TCursor> names{
+        {"crDefault", crDefault}, {"crNone", crNone},       {"crArrow", crArrow},         {"crCross", crCross},
+        {"crIBeam", crIBeam},     {"crSizeNESW", crSizeNESW}, {"crSizeNS", crSizeNS},     {"crSizeNWSE", crSizeNWSE},
+        {"crSizeWE", crSizeWE},   {"crUpArrow", crUpArrow}, {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
+        {"crNoDrop", crNoDrop},   {"crNo", crNo}};
     if (v.kind == PropValue::Kind::Int) return static_cast<TCursor>(v.number);
-    return prop::Enum<TCursor>(v, ctx, {{"crDefault", crDefault}, {"crNone", crNone}, {"crArrow", crArrow},
-                                        {"crCross", crCross}, {"crIBeam", crIBeam}, {"crSizeNESW", crSizeNESW},
-                                        {"crSizeNS", crSizeNS}, {"crSizeNWSE", crSizeNWSE}, {"crSizeWE", crSizeWE},
-                                        {"crUpArrow", crUpArrow}, {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
-                                        {"crNoDrop", crNoDrop}, {"crNo", crNo}});
-}
-
-TFontStyles FontStyleValue(const PropValue& v, LoadContext& ctx) {
-    return prop::Flags<TFontStyles>(v, ctx, "font styles",
-                                    {{"fsBold", fsBold}, {"fsItalic", fsItalic},
-                                     {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}});
+    return names(v, ctx);
 }
 
 }  // namespace
+
+TAlignment AlignmentValue(const PropValue& v, LoadContext& ctx) {
+    static const prop::EnumNames<TAlignment> names{
+        {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+    return names(v, ctx);
+}
 
 // ---- TControl -------------------------------------------------------------------------------
 
@@ -288,37 +282,42 @@ void TControl::DblClick() {
 }
 
 bool TControl::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    auto integer = [&] { return static_cast<int>(prop::Int(v, ctx)); };
-    if (Same(name, "Left")) SetLeft(integer());
-    else if (Same(name, "Top")) SetTop(integer());
-    else if (Same(name, "Width")) SetWidth(integer());
-    else if (Same(name, "Height")) SetHeight(integer());
-    else if (Same(name, "Visible")) SetVisible(prop::Bool(v, ctx));
-    else if (Same(name, "Enabled")) SetEnabled(prop::Bool(v, ctx));
-    else if (Same(name, "Hint")) SetHint(prop::String(v, ctx));
-    else if (Same(name, "ShowHint")) SetShowHint(prop::Bool(v, ctx));
-    else if (Same(name, "ParentShowHint")) prop::Bool(v, ctx);  // hints pop up on the control's own setting
-    else if (Same(name, "Cursor")) SetCursor(CursorValue(v, ctx));
-    else if (Same(name, "Align"))
-        SetAlign(prop::Enum<TAlign>(v, ctx, {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom},
-                                             {"alLeft", alLeft}, {"alRight", alRight}, {"alClient", alClient}}));
-    else if (Same(name, "Color")) SetColor(ColorValue(v, ctx));
-    else if (Same(name, "ParentColor")) SetParentColor(prop::Bool(v, ctx));
-    else if (Same(name, "ParentFont")) SetParentFont(prop::Bool(v, ctx));
-    else if (Same(name, "Font.Name")) font_.SetName(prop::String(v, ctx));
-    else if (Same(name, "Font.Height")) font_.SetHeight(integer());
-    else if (Same(name, "Font.Size")) font_.SetSize(integer());
-    else if (Same(name, "Font.Color")) font_.SetColor(ColorValue(v, ctx));
-    else if (Same(name, "Font.Style")) font_.SetStyle(FontStyleValue(v, ctx));
-    else if (Same(name, "Caption")) SetCaption(prop::String(v, ctx));
-    else if (Same(name, "OnMouseDown")) OnMouseDown = ctx.Handler<TMouseEvent>(v);
-    else if (Same(name, "OnMouseUp")) OnMouseUp = ctx.Handler<TMouseEvent>(v);
-    else if (Same(name, "OnMouseMove")) OnMouseMove = ctx.Handler<TMouseMoveEvent>(v);
-    else if (Same(name, "OnClick")) OnClick = ctx.Handler<TNotifyEvent>(v);
-    else if (Same(name, "OnDblClick")) OnDblClick = ctx.Handler<TNotifyEvent>(v);
-    else return TComponent::SetProperty(name, v, ctx);
-    return true;
+    static const PropertyTable<TControl> published{
+        {"Left", prop::Int, &TControl::SetLeft},
+        {"Top", prop::Int, &TControl::SetTop},
+        {"Width", prop::Int, &TControl::SetWidth},
+        {"Height", prop::Int, &TControl::SetHeight},
+        {"Visible", prop::Bool, &TControl::SetVisible},
+        {"Enabled", prop::Bool, &TControl::SetEnabled},
+        {"Hint", prop::String, &TControl::SetHint},
+        {"ShowHint", prop::Bool, &TControl::SetShowHint},
+        // Read and dropped: hints pop up on the control's own setting.
+        {"ParentShowHint", prop::Bool, [](TControl&, bool) {}},
+        {"Cursor", CursorValue, &TControl::SetCursor},
+        {"Align",
+         prop::EnumNames<TAlign>{{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom}, {"alLeft", alLeft},
+                                 {"alRight", alRight}, {"alClient", alClient}},
+         &TControl::SetAlign},
+        {"Color", prop::Color, &TControl::SetColor},
+        {"ParentColor", prop::Bool, &TControl::SetParentColor},
+        {"ParentFont", prop::Bool, &TControl::SetParentFont},
+        {"Font.Name", prop::String, [](TControl& c, const std::string& s) { c.Font()->SetName(s); }},
+        {"Font.Height", prop::Int, [](TControl& c, long long h) { c.Font()->SetHeight(static_cast<int>(h)); }},
+        {"Font.Size", prop::Int, [](TControl& c, long long s) { c.Font()->SetSize(static_cast<int>(s)); }},
+        {"Font.Color", prop::Color, [](TControl& c, TColor color) { c.Font()->SetColor(color); }},
+        {"Font.Style",
+         prop::FlagNames<TFontStyles>{"font styles",
+                                      {{"fsBold", fsBold}, {"fsItalic", fsItalic},
+                                       {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}},
+         [](TControl& c, TFontStyles styles) { c.Font()->SetStyle(styles); }},
+        {"Caption", prop::String, &TControl::SetCaption},
+        {"OnMouseDown", &TControl::OnMouseDown},
+        {"OnMouseUp", &TControl::OnMouseUp},
+        {"OnMouseMove", &TControl::OnMouseMove},
+        {"OnClick", &TControl::OnClick},
+        {"OnDblClick", &TControl::OnDblClick},
+    };
+    return published.Write(*this, name, v, ctx) || TComponent::SetProperty(name, v, ctx);
 }
 
 // ---- TGraphicControl ------------------------------------------------------------------------
@@ -477,10 +476,11 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    if (prop::Same(name, "TabOrder")) SetTabOrder(static_cast<int>(prop::Int(v, ctx)));
-    else if (prop::Same(name, "TabStop")) SetTabStop(prop::Bool(v, ctx));
-    else return TControl::SetProperty(name, v, ctx);
-    return true;
+    static const PropertyTable<TWinControl> published{
+        {"TabOrder", prop::Int, &TWinControl::SetTabOrder},
+        {"TabStop", prop::Bool, &TWinControl::SetTabStop},
+    };
+    return published.Write(*this, name, v, ctx) || TControl::SetProperty(name, v, ctx);
 }
 
 // ---- TCustomControl -------------------------------------------------------------------------

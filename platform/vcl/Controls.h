@@ -19,6 +19,8 @@ class TForm;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// The reader of a stored alignment, for the controls that publish one.
+TAlignment AlignmentValue(const PropValue& v, LoadContext& ctx);
 
 // Pointer shapes: 0 and the negative numbers are the platform's, positive numbers the program's.
 using TCursor = int;

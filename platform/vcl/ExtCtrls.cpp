@@ -80,25 +80,15 @@ void TImage::Paint() {
 }
 
 bool TImage::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "Picture")) {
-        try {
-            picture_.Bitmap()->LoadFromResourceName(prop::String(v, ctx));
-        } catch (const EResourceError& e) {
-            ctx.Fail(e.Message());
-        }
-    } else if (Same(name, "Stretch")) {
-        SetStretch(prop::Bool(v, ctx));
-    } else if (Same(name, "AutoSize")) {
-        SetAutoSize(prop::Bool(v, ctx));
-    } else if (Same(name, "Center")) {
-        SetCenter(prop::Bool(v, ctx));
-    } else if (Same(name, "Transparent")) {
-        SetTransparent(prop::Bool(v, ctx));
-    } else {
-        return TGraphicControl::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TImage> published{
+        {"Picture", prop::String,
+         [](TImage& c, const std::string& file) { c.Picture()->Bitmap()->LoadFromResourceName(file); }},
+        {"Stretch", prop::Bool, &TImage::SetStretch},
+        {"AutoSize", prop::Bool, &TImage::SetAutoSize},
+        {"Center", prop::Bool, &TImage::SetCenter},
+        {"Transparent", prop::Bool, &TImage::SetTransparent},
+    };
+    return published.Write(*this, name, v, ctx) || TGraphicControl::SetProperty(name, v, ctx);
 }
 
 // ---- TPaintBox ------------------------------------------------------------------------------
@@ -113,11 +103,10 @@ void TPaintBox::Paint() {
 }
 
 bool TPaintBox::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    if (prop::Same(name, "OnPaint")) {
-        OnPaint = ctx.Handler<TNotifyEvent>(v);
-        return true;
-    }
-    return TGraphicControl::SetProperty(name, v, ctx);
+    static const PropertyTable<TPaintBox> published{
+        {"OnPaint", &TPaintBox::OnPaint},
+    };
+    return published.Write(*this, name, v, ctx) || TGraphicControl::SetProperty(name, v, ctx);
 }
 
 // ---- TPanel ---------------------------------------------------------------------------------
@@ -132,8 +121,9 @@ void BevelColors(TBevelCut cut, TColor face, TColor& tl, TColor& br) {
 }
 
 TBevelCut BevelCut(const PropValue& v, LoadContext& ctx) {
-    return prop::Enum<TBevelCut>(v, ctx, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised},
-                                          {"bvSpace", bvSpace}});
+    static const prop::EnumNames<TBevelCut> names{
+        {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
+    return names(v, ctx);
 }
 }  // namespace
 
@@ -232,24 +222,15 @@ void TPanel::Paint() {
 }
 
 bool TPanel::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "BevelOuter")) {
-        SetBevelOuter(BevelCut(v, ctx));
-    } else if (Same(name, "BevelInner")) {
-        SetBevelInner(BevelCut(v, ctx));
-    } else if (Same(name, "BevelWidth")) {
-        SetBevelWidth(static_cast<int>(prop::Int(v, ctx)));
-    } else if (Same(name, "BorderWidth")) {
-        SetBorderWidth(static_cast<int>(prop::Int(v, ctx)));
-    } else if (Same(name, "BorderStyle")) {
-        SetBorderStyle(prop::Enum<TBorderStyle>(v, ctx, {{"bsNone", bsNone}, {"bsSingle", bsSingle}}));
-    } else if (Same(name, "Alignment")) {
-        SetAlignment(prop::Enum<TAlignment>(
-            v, ctx, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}}));
-    } else {
-        return TCustomControl::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TPanel> published{
+        {"BevelOuter", BevelCut, &TPanel::SetBevelOuter},
+        {"BevelInner", BevelCut, &TPanel::SetBevelInner},
+        {"BevelWidth", prop::Int, &TPanel::SetBevelWidth},
+        {"BorderWidth", prop::Int, &TPanel::SetBorderWidth},
+        {"BorderStyle", BorderStyleValue, &TPanel::SetBorderStyle},
+        {"Alignment", AlignmentValue, &TPanel::SetAlignment},
+    };
+    return published.Write(*this, name, v, ctx) || TCustomControl::SetProperty(name, v, ctx);
 }
 
 // ---- TBevel ---------------------------------------------------------------------------------
@@ -307,17 +288,15 @@ void TBevel::Paint() {
 }
 
 bool TBevel::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "Shape")) {
-        SetShape(prop::Enum<TBevelShape>(v, ctx, {{"bsBox", bsBox}, {"bsFrame", bsFrame}, {"bsTopLine", bsTopLine},
-                                                   {"bsBottomLine", bsBottomLine}, {"bsLeftLine", bsLeftLine},
-                                                   {"bsRightLine", bsRightLine}, {"bsSpacer", bsSpacer}}));
-    } else if (Same(name, "Style")) {
-        SetStyle(prop::Enum<TBevelStyle>(v, ctx, {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}}));
-    } else {
-        return TGraphicControl::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TBevel> published{
+        {"Shape",
+         prop::EnumNames<TBevelShape>{{"bsBox", bsBox}, {"bsFrame", bsFrame}, {"bsTopLine", bsTopLine},
+                                      {"bsBottomLine", bsBottomLine}, {"bsLeftLine", bsLeftLine},
+                                      {"bsRightLine", bsRightLine}, {"bsSpacer", bsSpacer}},
+         &TBevel::SetShape},
+        {"Style", prop::EnumNames<TBevelStyle>{{"bsLowered", bsLowered}, {"bsRaised", bsRaised}}, &TBevel::SetStyle},
+    };
+    return published.Write(*this, name, v, ctx) || TGraphicControl::SetProperty(name, v, ctx);
 }
 
 // ---- TTimer ---------------------------------------------------------------------------------
@@ -369,17 +348,12 @@ void TTimer::Fire() {
 }
 
 bool TTimer::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "Enabled")) {
-        SetEnabled(prop::Bool(v, ctx));
-    } else if (Same(name, "Interval")) {
-        SetInterval(static_cast<unsigned>(prop::Int(v, ctx)));
-    } else if (Same(name, "OnTimer")) {
-        OnTimer = ctx.Handler<TNotifyEvent>(v);
-    } else {
-        return TComponent::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TTimer> published{
+        {"Enabled", prop::Bool, &TTimer::SetEnabled},
+        {"Interval", prop::Int, &TTimer::SetInterval},
+        {"OnTimer", &TTimer::OnTimer},
+    };
+    return published.Write(*this, name, v, ctx) || TComponent::SetProperty(name, v, ctx);
 }
 
 }  // namespace vcl

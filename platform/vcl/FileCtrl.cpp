@@ -1,8 +1,6 @@
 // The drive and directory choosers over the platform's drive table.
 #include "FileCtrl.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -63,10 +61,6 @@ void DrawDriveGlyph(TCanvas& c, int x, int yMid, char letter) {
         DrawArt(c, x, yMid - 3, kFixedDrive);
     else
         DrawArt(c, x + 1, yMid - 4, kCdDrive);
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace
@@ -399,15 +393,17 @@ void TDriveComboBox::KeyDown(int& key, TShiftState shift) {
 }
 
 bool TDriveComboBox::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    if (prop::Same(name, "DirList")) {
-        ctx.Reference(v, [this, &ctx](TComponent* c) {
-            auto* list = dynamic_cast<TDirectoryListBox*>(c);
-            if (!list) ctx.Fail("DirList needs a TDirectoryListBox");
-            SetDirList(list);
-        });
-        return true;
-    }
-    return TWinControl::SetProperty(name, v, ctx);
+    static const PropertyTable<TDriveComboBox> published{
+        {"DirList",
+         [](TDriveComboBox& box, const PropValue& value, LoadContext& context) {
+             context.Reference(value, [&box, &context](TComponent* c) {
+                 auto* list = dynamic_cast<TDirectoryListBox*>(c);
+                 if (!list) context.Fail("DirList needs a TDirectoryListBox");
+                 box.SetDirList(list);
+             });
+         }},
+    };
+    return published.Write(*this, name, v, ctx) || TWinControl::SetProperty(name, v, ctx);
 }
 
 // ---- TDirectoryListBox ----------------------------------------------------------------------
@@ -454,7 +450,7 @@ void TDirectoryListBox::Build() {
             if ((f.Attr & faDirectory) && f.Name != "." && f.Name != "..") subs.push_back(f.Name);
         FindClose(f);
         std::sort(subs.begin(), subs.end(),
-                  [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
+                  [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
         entries.insert(entries.end(), subs.begin(), subs.end());
     }
     // Reading the same directory again keeps the entry the user moved to.
@@ -563,11 +559,10 @@ void TDirectoryListBox::DrawItem(TCanvas& canvas, int index, const TRect& rect, 
 }
 
 bool TDirectoryListBox::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    if (prop::Same(name, "Directory")) {
-        SetDirectory(prop::String(v, ctx));
-        return true;
-    }
-    return TListBox::SetProperty(name, v, ctx);
+    static const PropertyTable<TDirectoryListBox> published{
+        {"Directory", prop::String, &TDirectoryListBox::SetDirectory},
+    };
+    return published.Write(*this, name, v, ctx) || TListBox::SetProperty(name, v, ctx);
 }
 
 }  // namespace vcl

@@ -1,8 +1,6 @@
 // Form resources: the text format, the registry of component classes and the loading of a form.
 #include "FormLoader.h"
 
-#include <strings.h>
-
 #include <cctype>
 #include <map>
 
@@ -15,16 +13,12 @@ namespace vcl {
 namespace {
 
 struct NoCase {
-    bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+    bool operator()(const std::string& a, const std::string& b) const { return CompareText(a, b) < 0; }
 };
 
 std::map<std::string, ComponentFactory, NoCase>& Registry() {
     static std::map<std::string, ComponentFactory, NoCase> registry;
     return registry;
-}
-
-bool Same(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // ---- Reading the text -----------------------------------------------------------------------
@@ -152,7 +146,7 @@ public:
 private:
     void Advance() { tok_ = lex_.Next(); }
     bool IsSymbol(char c) const { return tok_.kind == Token::Symbol && tok_.text[0] == c; }
-    bool IsWord(const char* w) const { return tok_.kind == Token::Ident && Same(tok_.text, w); }
+    bool IsWord(const char* w) const { return tok_.kind == Token::Ident && SameText(tok_.text, w); }
     void Expect(char c) {
         if (!IsSymbol(c)) lex_.Fail(tok_.line, std::string("'") + c + "' expected");
         Advance();
@@ -266,7 +260,7 @@ public:
 
     void Run(const ObjectNode& root) {
         ctx_.SetLine(root.line);
-        if (!Same(root.className, info_.className))
+        if (!SameText(root.className, info_.className))
             ctx_.Fail("the resource holds a " + root.className + ", not a " + info_.className);
         form_.SetName(root.name);
         form_.SetLoading(true);
@@ -313,7 +307,7 @@ private:
         auto& registry = Registry();
         auto it = registry.find(node.className);
         if (it == registry.end()) ctx_.Fail("unknown class " + node.className);
-        if (form_.FindComponent(node.name) || Same(node.name, form_.Name()))
+        if (form_.FindComponent(node.name) || SameText(node.name, form_.Name()))
             ctx_.Fail("a second component named " + node.name);
         TComponent* c = it->second(&form_);
         c->SetName(node.name);
@@ -352,7 +346,7 @@ private:
 
 }  // namespace
 
-bool PropValue::IsIdent(std::string_view id) const { return kind == Kind::Ident && Same(text, id); }
+bool PropValue::IsIdent(std::string_view id) const { return kind == Kind::Ident && SameText(text, id); }
 
 void LoadContext::Fail(const std::string& what) const {
     throw EResourceError(resource_ + "(" + std::to_string(line_) + "): " + what);
@@ -368,7 +362,7 @@ void LoadContext::ResolveReferences() {
     refs_.clear();
     for (auto& [v, assign] : refs) {
         line_ = v.line;
-        TComponent* c = Same(v.text, form_.Name()) ? &form_ : form_.FindComponent(v.text);
+        TComponent* c = SameText(v.text, form_.Name()) ? &form_ : form_.FindComponent(v.text);
         if (!c) Fail("unknown component " + v.text);
         assign(c);
     }
@@ -377,7 +371,7 @@ void LoadContext::ResolveReferences() {
 std::any LoadContext::HandlerByName(const std::string& name) const {
     if (!info_) return {};
     for (const auto& h : info_->handlers)
-        if (Same(h.name, name)) return h.bind(form_);
+        if (SameText(h.name, name)) return h.bind(form_);
     return {};
 }
 

@@ -517,45 +517,57 @@ TModalResult TForm::ShowModal() {
 // ---- Resources ------------------------------------------------------------------------------
 
 bool TForm::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "ClientWidth")) SetClientWidth(static_cast<int>(prop::Int(v, ctx)));
-    else if (Same(name, "ClientHeight")) SetClientHeight(static_cast<int>(prop::Int(v, ctx)));
-    else if (Same(name, "BorderStyle"))
-        SetBorderStyle(prop::Enum<TFormBorderStyle>(v, ctx, {{"bsNone", bsNone}, {"bsSingle", bsSingle},
-                                                              {"bsSizeable", bsSizeable}, {"bsDialog", bsDialog},
-                                                              {"bsToolWindow", bsToolWindow},
-                                                              {"bsSizeToolWin", bsSizeToolWin}}));
-    else if (Same(name, "BorderIcons"))
-        SetBorderIcons(prop::Flags<TBorderIcons>(v, ctx, "border icons",
-                                                 {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
-                                                  {"biMaximize", biMaximize}, {"biHelp", biHelp}}));
-    else if (Same(name, "Position"))
-        SetPosition(prop::Enum<TPosition>(v, ctx, {{"poDesigned", poDesigned}, {"poDefault", poDefault},
-                                                   {"poDefaultPosOnly", poDefaultPosOnly},
-                                                   {"poDefaultSizeOnly", poDefaultSizeOnly},
-                                                   {"poScreenCenter", poScreenCenter}}));
-    else if (Same(name, "Icon")) {
-        icon_.LoadFromResourceName(prop::String(v, ctx));
-        if (window_) win::SetIcon(window_, &icon_.Surface());
-    } else if (Same(name, "ActiveControl")) {
-        ctx.Reference(v, [this, &ctx](TComponent* c) {
-            auto* w = dynamic_cast<TWinControl*>(c);
-            if (!w) ctx.Fail(c->Name() + " cannot take the focus");
-            SetActiveControl(w);
-        });
-    } else if (Same(name, "OnCreate")) OnCreate = ctx.Handler<TNotifyEvent>(v);
-    else if (Same(name, "OnActivate")) OnActivate = ctx.Handler<TNotifyEvent>(v);
-    else if (Same(name, "OnDeactivate")) OnDeactivate = ctx.Handler<TNotifyEvent>(v);
-    else if (Same(name, "OnShow")) OnShow = ctx.Handler<TNotifyEvent>(v);
-    else if (Same(name, "OnHide")) OnHide = ctx.Handler<TNotifyEvent>(v);
-    else if (Same(name, "OnPaint")) OnPaint = ctx.Handler<TNotifyEvent>(v);
-    else if (Same(name, "OnDestroy")) OnDestroy = ctx.Handler<TNotifyEvent>(v);
-    else if (Same(name, "OnClose")) OnClose = ctx.Handler<TCloseEvent>(v);
-    else if (Same(name, "Align") || Same(name, "TabOrder") || Same(name, "TabStop") || Same(name, "ParentFont") ||
-             Same(name, "ParentColor"))
-        return false;  // a form has none of these
-    else return TWinControl::SetProperty(name, v, ctx);
-    return true;
+    static const PropertyTable<TForm> published{
+        {"ClientWidth", prop::Int, &TForm::SetClientWidth},
+        {"ClientHeight", prop::Int, &TForm::SetClientHeight},
+        {"BorderStyle",
+         prop::EnumNames<TFormBorderStyle>{{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
+                                           {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
+                                           {"bsSizeToolWin", bsSizeToolWin}},
+         &TForm::SetBorderStyle},
+        {"BorderIcons",
+         prop::FlagNames<TBorderIcons>{"border icons",
+                                       {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
+                                        {"biMaximize", biMaximize}, {"biHelp", biHelp}}},
+         &TForm::SetBorderIcons},
+        {"Position",
+         prop::EnumNames<TPosition>{{"poDesigned", poDesigned}, {"poDefault", poDefault},
+                                    {"poDefaultPosOnly", poDefaultPosOnly}, {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                    {"poScreenCenter", poScreenCenter}},
+         &TForm::SetPosition},
+        {"Icon", prop::String,
+         [](TForm& f, const std::string& file) {
+             f.icon_.LoadFromResourceName(file);
+             if (f.window_) win::SetIcon(f.window_, &f.icon_.Surface());
+         }},
+        {"ActiveControl",
+         [](TForm& f, const PropValue& value, LoadContext& context) {
+             context.Reference(value, [&f, &context](TComponent* c) {
+                 auto* w = dynamic_cast<TWinControl*>(c);
+                 if (!w) context.Fail(c->Name() + " cannot take the focus");
+                 f.SetActiveControl(w);
+             });
+         }},
+        {"OnCreate", &TForm::OnCreate},
+        {"OnActivate", &TForm::OnActivate},
+        {"OnDeactivate", &TForm::OnDeactivate},
+        {"OnShow", &TForm::OnShow},
+        {"OnHide", &TForm::OnHide},
+        {"OnPaint", &TForm::OnPaint},
+        {"OnDestroy", &TForm::OnDestroy},
+        {"OnClose", &TForm::OnClose},
+    };
+    // Properties of a control that a form does not have.
+    static constexpr std::string_view unpublished[] = {"Align", "TabOrder", "TabStop", "ParentFont", "ParentColor"};
+    if (published.Write(*this, name, v, ctx)) return true;
+    for (std::string_view u : unpublished)
+        if (SameText(name, u)) return false;
+    return TWinControl::SetProperty(name, v, ctx);
+}
+
+TBorderStyle BorderStyleValue(const PropValue& v, LoadContext& ctx) {
+    static const prop::EnumNames<TBorderStyle> names{{"bsNone", bsNone}, {"bsSingle", bsSingle}};
+    return names(v, ctx);
 }
 
 void TForm::Loaded() {

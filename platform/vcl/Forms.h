@@ -15,6 +15,8 @@ class TTimer;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;  // panels use bsNone and bsSingle
+// The reader of a stored border style of a control: bsNone or bsSingle.
+TBorderStyle BorderStyleValue(const PropValue& v, LoadContext& ctx);
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = unsigned;
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };

@@ -1,10 +1,7 @@
 // Colours, pens, brushes, fonts, canvases and bitmaps.
 #include "Graphics.h"
 
-#include <strings.h>
-
 #include <algorithm>
-#include <cstring>
 
 #include "Dos.h"
 #include "Resources.h"
@@ -79,7 +76,7 @@ TColor PixelToColor(gfx::Pixel p) { return RGB(gfx::RedOf(p), gfx::GreenOf(p), g
 
 bool IdentToColor(std::string_view ident, TColor& c) {
     for (const auto& n : kColorNames) {
-        if (ident.size() == std::strlen(n.name) && strncasecmp(ident.data(), n.name, ident.size()) == 0) {
+        if (SameText(ident, n.name)) {
             c = n.color;
             return true;
         }

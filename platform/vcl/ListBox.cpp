@@ -1,6 +1,4 @@
 // TListBox of the StdCtrls unit: entries, selection by mouse and keyboard, a vertical scroll bar.
-#include <strings.h>
-
 #include <algorithm>
 
 #include "Draw3D.h"
@@ -19,7 +17,7 @@ public:
     int Add(const std::string& s) override {
         if (!owner_.sorted_) return TStringList::Add(s);
         auto at = std::upper_bound(items_.begin(), items_.end(), s, [](const std::string& a, const std::string& b) {
-            return strcasecmp(a.c_str(), b.c_str()) < 0;
+            return CompareText(a, b) < 0;
         });
         const int i = static_cast<int>(at - items_.begin());
         Insert(i, s);
@@ -288,23 +286,16 @@ void TListBox::KeyDown(int& key, TShiftState shift) {
 }
 
 bool TListBox::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "Items.Strings")) {
-        items_->SetTextFromLines(prop::Lines(v, ctx));
-    } else if (Same(name, "ItemHeight")) {
-        SetItemHeight(static_cast<int>(prop::Int(v, ctx)));
-    } else if (Same(name, "IntegralHeight")) {
-        SetIntegralHeight(prop::Bool(v, ctx));
-    } else if (Same(name, "ItemIndex")) {
-        SetItemIndex(static_cast<int>(prop::Int(v, ctx)));
-    } else if (Same(name, "Sorted")) {
-        SetSorted(prop::Bool(v, ctx));
-    } else if (Same(name, "BorderStyle")) {
-        SetBorderStyle(prop::Enum<TBorderStyle>(v, ctx, {{"bsNone", bsNone}, {"bsSingle", bsSingle}}));
-    } else {
-        return TWinControl::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TListBox> published{
+        {"Items.Strings", prop::Lines,
+         [](TListBox& l, const std::vector<std::string>& lines) { l.Items()->SetTextFromLines(lines); }},
+        {"ItemHeight", prop::Int, &TListBox::SetItemHeight},
+        {"IntegralHeight", prop::Bool, &TListBox::SetIntegralHeight},
+        {"ItemIndex", prop::Int, &TListBox::SetItemIndex},
+        {"Sorted", prop::Bool, &TListBox::SetSorted},
+        {"BorderStyle", BorderStyleValue, &TListBox::SetBorderStyle},
+    };
+    return published.Write(*this, name, v, ctx) || TWinControl::SetProperty(name, v, ctx);
 }
 
 }  // namespace vcl

@@ -66,22 +66,19 @@ void TMediaPlayer::Loaded() {
 }
 
 bool TMediaPlayer::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "DeviceType")) {
-        SetDeviceType(prop::Enum<TMPDeviceTypes>(
-            v, ctx, {{"dtAutoSelect", dtAutoSelect}, {"dtAVIVideo", dtAVIVideo}, {"dtCDAudio", dtCDAudio},
-                     {"dtDAT", dtDAT}, {"dtDigitalVideo", dtDigitalVideo}, {"dtMMMovie", dtMMMovie},
-                     {"dtOther", dtOther}, {"dtOverlay", dtOverlay}, {"dtScanner", dtScanner},
-                     {"dtSequencer", dtSequencer}, {"dtVCR", dtVCR}, {"dtVideodisc", dtVideodisc},
-                     {"dtWaveAudio", dtWaveAudio}}));
-    } else if (Same(name, "FileName")) {
-        SetFileName(prop::String(v, ctx));
-    } else if (Same(name, "AutoOpen")) {
-        SetAutoOpen(prop::Bool(v, ctx));
-    } else {
-        return TControl::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TMediaPlayer> published{
+        {"DeviceType",
+         prop::EnumNames<TMPDeviceTypes>{{"dtAutoSelect", dtAutoSelect}, {"dtAVIVideo", dtAVIVideo},
+                                         {"dtCDAudio", dtCDAudio}, {"dtDAT", dtDAT},
+                                         {"dtDigitalVideo", dtDigitalVideo}, {"dtMMMovie", dtMMMovie},
+                                         {"dtOther", dtOther}, {"dtOverlay", dtOverlay}, {"dtScanner", dtScanner},
+                                         {"dtSequencer", dtSequencer}, {"dtVCR", dtVCR},
+                                         {"dtVideodisc", dtVideodisc}, {"dtWaveAudio", dtWaveAudio}},
+         &TMediaPlayer::SetDeviceType},
+        {"FileName", prop::String, &TMediaPlayer::SetFileName},
+        {"AutoOpen", prop::Bool, &TMediaPlayer::SetAutoOpen},
+    };
+    return published.Write(*this, name, v, ctx) || TControl::SetProperty(name, v, ctx);
 }
 
 }  // namespace vcl

@@ -512,25 +512,19 @@ void TMemo::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 bool TMemo::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "Lines.Strings")) {
-        lines_->SetTextFromLines(prop::Lines(v, ctx));
-    } else if (Same(name, "ReadOnly")) {
-        SetReadOnly(prop::Bool(v, ctx));
-    } else if (Same(name, "ScrollBars")) {
-        SetScrollBars(prop::Enum<TScrollStyle>(
-            v, ctx, {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}}));
-    } else if (Same(name, "WordWrap")) {
-        SetWordWrap(prop::Bool(v, ctx));
-    } else if (Same(name, "Alignment")) {
-        SetAlignment(prop::Enum<TAlignment>(
-            v, ctx, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}}));
-    } else if (Same(name, "BorderStyle")) {
-        SetBorderStyle(prop::Enum<TBorderStyle>(v, ctx, {{"bsNone", bsNone}, {"bsSingle", bsSingle}}));
-    } else {
-        return TWinControl::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TMemo> published{
+        {"Lines.Strings", prop::Lines,
+         [](TMemo& m, const std::vector<std::string>& lines) { m.Lines()->SetTextFromLines(lines); }},
+        {"ReadOnly", prop::Bool, &TMemo::SetReadOnly},
+        {"ScrollBars",
+         prop::EnumNames<TScrollStyle>{{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal},
+                                       {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
+         &TMemo::SetScrollBars},
+        {"WordWrap", prop::Bool, &TMemo::SetWordWrap},
+        {"Alignment", AlignmentValue, &TMemo::SetAlignment},
+        {"BorderStyle", BorderStyleValue, &TMemo::SetBorderStyle},
+    };
+    return published.Write(*this, name, v, ctx) || TWinControl::SetProperty(name, v, ctx);
 }
 
 }  // namespace vcl

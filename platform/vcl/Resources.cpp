@@ -1,28 +1,27 @@
 #include "Resources.h"
 
-#include <strings.h>
+#include "SysUtils.h"
 
 namespace vcl {
 
-std::span<const std::uint8_t> FindResource(std::string_view name) {
+namespace {
+
+const EmbeddedResource* Lookup(std::string_view name) {
     std::size_t count = 0;
     const EmbeddedResource* table = TwkModuleResources(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string_view n(table[i].name);
-        if (n.size() == name.size() && strncasecmp(n.data(), name.data(), n.size()) == 0)
-            return {table[i].data, table[i].size};
-    }
-    return {};
+    for (std::size_t i = 0; i < count; ++i)
+        if (SameText(table[i].name, name)) return &table[i];
+    return nullptr;
 }
 
-bool HasResource(std::string_view name) {
-    std::size_t count = 0;
-    const EmbeddedResource* table = TwkModuleResources(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string_view n(table[i].name);
-        if (n.size() == name.size() && strncasecmp(n.data(), name.data(), n.size()) == 0) return true;
-    }
-    return false;
+}  // namespace
+
+std::span<const std::uint8_t> FindResource(std::string_view name) {
+    const EmbeddedResource* r = Lookup(name);
+    if (!r) return {};
+    return {r->data, r->size};
 }
+
+bool HasResource(std::string_view name) { return Lookup(name) != nullptr; }
 
 }  // namespace vcl

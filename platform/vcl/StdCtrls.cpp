@@ -119,25 +119,16 @@ void TLabel::Paint() {
 }
 
 bool TLabel::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "Alignment")) {
-        SetAlignment(prop::Enum<TAlignment>(v, ctx, {{"taLeftJustify", taLeftJustify},
-                                                      {"taRightJustify", taRightJustify},
-                                                      {"taCenter", taCenter}}));
-    } else if (Same(name, "AutoSize")) {
-        SetAutoSize(prop::Bool(v, ctx));
-    } else if (Same(name, "Transparent")) {
-        SetTransparent(prop::Bool(v, ctx));
-    } else if (Same(name, "ShowAccelChar")) {
-        SetShowAccelChar(prop::Bool(v, ctx));
-    } else if (Same(name, "WordWrap")) {
-        SetWordWrap(prop::Bool(v, ctx));
-    } else if (Same(name, "Layout")) {
-        SetLayout(prop::Enum<TTextLayout>(v, ctx, {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}));
-    } else {
-        return TGraphicControl::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TLabel> published{
+        {"Alignment", AlignmentValue, &TLabel::SetAlignment},
+        {"AutoSize", prop::Bool, &TLabel::SetAutoSize},
+        {"Transparent", prop::Bool, &TLabel::SetTransparent},
+        {"ShowAccelChar", prop::Bool, &TLabel::SetShowAccelChar},
+        {"WordWrap", prop::Bool, &TLabel::SetWordWrap},
+        {"Layout", prop::EnumNames<TTextLayout>{{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}},
+         &TLabel::SetLayout},
+    };
+    return published.Write(*this, name, v, ctx) || TGraphicControl::SetProperty(name, v, ctx);
 }
 
 // ---- TButton --------------------------------------------------------------------------------
@@ -224,23 +215,26 @@ void TButton::KeyDown(int& key, TShiftState shift) {
     TWinControl::KeyDown(key, shift);
 }
 
+namespace {
+
+// A modal result by number or by name.
+TModalResult ModalResultValue(const PropValue& v, LoadContext& ctx) {
+    static const prop::EnumNames<TModalResult> names{
+        {"mrNone", mrNone},   {"mrOk", mrOk},         {"mrCancel", mrCancel}, {"mrAbort", mrAbort},
+        {"mrRetry", mrRetry}, {"mrIgnore", mrIgnore}, {"mrYes", mrYes},       {"mrNo", mrNo}};
+    if (v.kind == PropValue::Kind::Int) return static_cast<TModalResult>(v.number);
+    return names(v, ctx);
+}
+
+}  // namespace
+
 bool TButton::SetProperty(const std::string& name, const PropValue& v, LoadContext& ctx) {
-    using prop::Same;
-    if (Same(name, "ModalResult")) {
-        if (v.kind == PropValue::Kind::Int)
-            SetModalResult(static_cast<TModalResult>(v.number));
-        else
-            SetModalResult(prop::Enum<TModalResult>(v, ctx, {{"mrNone", mrNone}, {"mrOk", mrOk}, {"mrCancel", mrCancel},
-                                                             {"mrAbort", mrAbort}, {"mrRetry", mrRetry},
-                                                             {"mrIgnore", mrIgnore}, {"mrYes", mrYes}, {"mrNo", mrNo}}));
-    } else if (Same(name, "Default")) {
-        SetDefault(prop::Bool(v, ctx));
-    } else if (Same(name, "Cancel")) {
-        SetCancel(prop::Bool(v, ctx));
-    } else {
-        return TWinControl::SetProperty(name, v, ctx);
-    }
-    return true;
+    static const PropertyTable<TButton> published{
+        {"ModalResult", ModalResultValue, &TButton::SetModalResult},
+        {"Default", prop::Bool, &TButton::SetDefault},
+        {"Cancel", prop::Bool, &TButton::SetCancel},
+    };
+    return published.Write(*this, name, v, ctx) || TWinControl::SetProperty(name, v, ctx);
 }
 
 }  // namespace vcl

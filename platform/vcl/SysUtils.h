@@ -96,6 +96,11 @@ std::string ParamStr(int index);  // 0: the program's DOS path
 // ---- Strings --------------------------------------------------------------------------------
 std::string IntToStr(long v);
 std::string UpperCase(std::string_view s);  // ASCII letters only, as the run time did
+// Comparison that ignores the case of ASCII letters, as the run time did: names of components,
+// properties, classes, resources and files.
+bool SameText(std::string_view a, std::string_view b);
+// The order of the same comparison: below 0, 0 or above 0, byte by byte with letters folded.
+int CompareText(std::string_view a, std::string_view b);
 std::string ExtractFileName(std::string_view path);  // after the last '\' or ':'
 std::string ExtractFilePath(std::string_view path);  // up to and including it
 

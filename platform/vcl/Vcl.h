@@ -12,6 +12,7 @@
 #include "Graphics.h"
 #include "IniFiles.h"
 #include "MPlayer.h"
+#include "PropValues.h"
 #include "Resources.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"

@@ -71,6 +71,25 @@ TEST(FileNameTest, NamePartFollowsTheLastBackslashOrColon) {
     EXPECT_EQ(vcl::Format(vcl::SFOpenError, "E:\\INSTALL\\LV1.TXT"), "Cannot open file E:\\INSTALL\\LV1.TXT");
 }
 
+// Names compare with ASCII letters folded to lower case, byte by byte and unsigned, as the run
+// time compared them: '_' sorts before letters, and other bytes keep their case.
+TEST(CompareTextTest, FoldsAsciiLettersOnly) {
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"Tag", "TAG", 0}, {"", "", 0}, {"St95None", "st95none", 0}, {"abc", "abd", -1}, {"ab", "ABC", -1},
+        {"B", "a", 1},     {"_X", "A", -1}, {"[", "A", -1},           {"\xe4", "\xc4", 1}, {"\xe4", "Z", 1},
+    };
+    for (const auto& c : cases) {
+        const int order = vcl::CompareText(c.a, c.b);
+        EXPECT_EQ((order > 0) - (order < 0), c.order) << c.a << " / " << c.b;
+        EXPECT_EQ(vcl::SameText(c.a, c.b), c.order == 0) << c.a << " / " << c.b;
+    }
+    EXPECT_FALSE(vcl::SameText(std::string_view("a\0b", 3), std::string_view("a\0c", 3)));
+}
+
 // A drive T: on a temporary folder with a file, a folder and a hidden file.
 class DriveTest : public ::testing::Test {
 protected:
