@@ -7,4 +7,4 @@ apt-get install -y --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libsdl2-dev libfreetype-dev fonts-wine \
   googletest libgtest-dev libgmock-dev libbenchmark-dev \
-  libx11-dev xvfb xdotool imagemagick x11-utils xauth
+  libx11-dev xvfb xdotool imagemagick x11-utils xauth openbox

@@ -476,6 +476,7 @@ TModalResult TForm::ShowModal() {
         std::vector<win::Window*> disabled;
         ~Restore() {
             form.Hide();
+            win::SetWindowOwner(form.window_, nullptr);
             form.modal_ = false;
             const std::vector<win::Window*> alive = win::WindowsInZOrder();
             auto exists = [&](win::Window* w) { return std::find(alive.begin(), alive.end(), w) != alive.end(); };
@@ -491,6 +492,11 @@ TModalResult TForm::ShowModal() {
         restore.disabled.push_back(w);
     }
     win::EnableWindow(window_, true);
+    // Owned by the window it was opened from, else by the topmost one it disables.
+    const auto from = std::find(restore.disabled.begin(), restore.disabled.end(), restore.active);
+    win::SetWindowOwner(window_, from != restore.disabled.end() ? *from
+                                 : restore.disabled.empty() ? nullptr
+                                                            : restore.disabled.front());
     modal_ = true;
     modalResult_ = mrNone;
     closeHandled_ = false;

@@ -122,6 +122,11 @@ TWKWIN_API void SetActiveWindow(Window* w);  // sends Deactivate/Activate
 TWKWIN_API Window* GetActiveWindow();
 TWKWIN_API void EnableWindow(Window* w, bool enabled);  // a disabled window takes no input
 TWKWIN_API bool IsEnabled(Window* w);
+// An owned window lies above its owner on the host too, and the host hands a click on the owner
+// to it: a modal form is owned by the window it was opened over. nullptr: owned by none. An
+// owner that is destroyed leaves its windows owned by none.
+TWKWIN_API void SetWindowOwner(Window* w, Window* owner);
+TWKWIN_API Window* GetWindowOwner(Window* w);
 TWKWIN_API void MinimizeWindow(Window* w);
 TWKWIN_API bool IsMinimized(Window* w);    // still visible, but off the screen
 TWKWIN_API void RestoreWindow(Window* w);  // undoes MinimizeWindow (showing does it too)

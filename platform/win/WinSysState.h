@@ -25,6 +25,7 @@ struct Window {
     std::string caption;
     std::optional<gfx::Surface> icon;
     bool visible = false, enabled = true, minimized = false;
+    Window* owner = nullptr;
     gfx::Surface clientSurface;  // the backing store the program draws into
     gfx::Surface screen;         // frame and client as last pushed to the screen
     Rect invalid;                // client coordinates; empty when valid

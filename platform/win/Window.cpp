@@ -91,6 +91,11 @@ void DestroyWindow(Window* w) {
     std::erase(s.pushList, w);
     const bool wasActive = s.active == w;
     if (wasActive) s.active = nullptr;
+    for (auto& p : s.windows)
+        if (p->owner == w) {
+            p->owner = nullptr;
+            Changed(p.get());
+        }
     Be().WindowDestroyed(w);
     std::erase_if(s.windows, [w](const auto& p) { return p.get() == w; });
     if (wasActive) ActivateTopmost();
@@ -241,6 +246,15 @@ void EnableWindow(Window* w, bool enabled) {
 }
 
 bool IsEnabled(Window* w) { return w->enabled; }
+
+void SetWindowOwner(Window* w, Window* owner) {
+    if (owner == w || (owner && !IsAlive(owner))) owner = nullptr;
+    if (w->owner == owner) return;
+    w->owner = owner;
+    Changed(w);
+}
+
+Window* GetWindowOwner(Window* w) { return w->owner; }
 
 void Minimize(Window* w, bool queued) {
     if (w->minimized) return;

@@ -4,10 +4,16 @@
 #include "SdlBackend.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <map>
+#include <thread>
 #include <unordered_map>
 
 #include "Dos.h"
@@ -86,6 +92,7 @@ class SdlBackend final : public Backend {
 public:
     explicit SdlBackend(Uint32 wakeEvent) : wakeEvent_(wakeEvent) {}
     ~SdlBackend() override {
+        StopWatch();
         for (auto& [w, sw] : wins_)
             if (sw.sdl) SDL_DestroyWindow(sw.sdl);
         for (auto& [c, sc] : cursors_)
@@ -98,6 +105,7 @@ public:
     std::uint64_t Now() override { return SDL_GetTicks64(); }
 
     void Wait(std::optional<std::uint64_t> deadline) override {
+        waiter_.store(std::this_thread::get_id(), std::memory_order_relaxed);
         SDL_Event ev;
         int got = 0;
         if (deadline) {
@@ -113,7 +121,10 @@ public:
     }
 
     void Wake() override {
-        if (delivering) return;
+        // The program's own thread looks at its queue before it waits again. SDL would wake it
+        // through the window its last wait watched, which may be gone by now (a closed message
+        // box): a request to a destroyed window is an X error that ends the program.
+        if (delivering || waiter_.load(std::memory_order_relaxed) == std::this_thread::get_id()) return;
         SDL_Event e;
         SDL_zero(e);
         e.type = wakeEvent_;
@@ -130,8 +141,10 @@ public:
             if (!sw.sdl) return;
             sw.bounds = b;
             byId_[SDL_GetWindowID(sw.sdl)] = w;
+            if (!watch_.joinable()) StartWatch(X11ConnectionFd(sw.sdl));
         }
         if (!sw.sdl) return;
+        UpdateOwner(w, sw);
         const std::string title = gfx::AnsiToUtf8(GetCaption(w), dos::AnsiCodePage());
         if (title != sw.title) {
             sw.title = title;
@@ -220,6 +233,7 @@ public:
 private:
     struct SdlWin {
         SDL_Window* sdl = nullptr;
+        Window* owner = nullptr;  // as the host was told
         bool shown = false, minimized = false;
         Rect bounds;
         std::string title;
@@ -251,6 +265,58 @@ private:
         return it == byId_.end() ? nullptr : it->second;
     }
 
+    // The host learns the owner while the window is hidden, before the manager takes it on;
+    // a hidden owner has no host window and owns nothing there.
+    void UpdateOwner(Window* w, SdlWin& sw) {
+        Window* owner = GetWindowOwner(w);
+        auto it = owner ? wins_.find(owner) : wins_.end();
+        if (it == wins_.end() || !it->second.sdl) owner = nullptr;
+        if (owner == sw.owner || sw.shown) return;
+        sw.owner = owner;
+        SetX11Owner(sw.sdl, owner ? it->second.sdl : nullptr);
+    }
+
+    // The window above w that its owners' chain leads down to w: where a click on the disabled w
+    // belongs.
+    Window* OwnedAbove(Window* w) {
+        for (Window* v : WindowsInZOrder()) {
+            if (v == w) return nullptr;
+            if (!IsVisible(v) || IsMinimized(v) || !IsEnabled(v)) continue;
+            for (Window* o = GetWindowOwner(v); o; o = GetWindowOwner(o))
+                if (o == w) return v;
+        }
+        return nullptr;
+    }
+
+    // A broken connection to the display ends the program even while it does not call the host
+    // for a long time (a copy waiting on a slow read): a thread of its own watches the socket
+    // for the server's hang-up, and only that, so an idle program stays idle.
+    void StartWatch(int fd) {
+        if (fd < 0) return;
+        stopFd_ = eventfd(0, EFD_CLOEXEC);
+        if (stopFd_ < 0) return;
+        watch_ = std::thread([fd, stop = stopFd_] {
+            pollfd fds[2] = {{fd, POLLRDHUP, 0}, {stop, POLLIN, 0}};
+            for (;;) {
+                if (poll(fds, 2, -1) < 0) {
+                    if (errno == EINTR) continue;
+                    return;
+                }
+                if (fds[1].revents) return;
+                if (fds[0].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) DisplayLost();
+            }
+        });
+    }
+
+    void StopWatch() {
+        if (!watch_.joinable()) return;
+        const std::uint64_t one = 1;
+        if (write(stopFd_, &one, sizeof one) == sizeof one) watch_.join();
+        else watch_.detach();
+        close(stopFd_);
+        stopFd_ = -1;
+    }
+
     void UpdateIcon(Window* w, SdlWin& sw) {
         const gfx::Surface* icon = GetIcon(w);
         if (!icon || icon->Width() == 0) return;  // SDL keeps the last one; there is no "none"
@@ -280,6 +346,12 @@ private:
     }
 
     void Handle(const SDL_Event& ev) {
+        // SDL reports a core X11 event to us before it turns it into its own events; a motion of
+        // SDL's that follows the host's at once is the same move. Other motions of SDL's (X11's
+        // input extension, which the server uses for the pointer once a grab has ended, and
+        // every other host) come without root coordinates of their own.
+        const bool afterHostMotion = hostMotion_;
+        hostMotion_ = false;
         switch (ev.type) {
             case SDL_SYSWMEVENT: {
                 int x = 0, y = 0;
@@ -289,13 +361,13 @@ private:
                 haveRoot_ = true;
                 rootFresh_ = kind == X11Pointer::Button;  // for the SDL button event that follows
                 if (kind == X11Pointer::Motion) {
-                    x11Motion_ = true;
+                    hostMotion_ = true;
                     DeliverMove();
                 }
                 break;
             }
             case SDL_MOUSEMOTION:
-                if (x11Motion_) break;  // the host's own motion events say it better
+                if (afterHostMotion) break;
                 PointerAt(ev.motion.windowID, ev.motion.x, ev.motion.y);
                 DeliverMove();
                 break;
@@ -341,6 +413,18 @@ private:
                 Window* w = WindowOfId(ev.window.windowID);
                 if (!w) break;
                 switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        // The manager gave the focus to a window that a modal one has disabled
+                        // (a click on it): the modal one takes it, and comes to the front.
+                        if (!IsEnabled(w))
+                            if (Window* m = OwnedAbove(w)) {
+                                auto it = wins_.find(m);
+                                if (it != wins_.end() && it->second.sdl && it->second.shown) {
+                                    SDL_RaiseWindow(it->second.sdl);
+                                    raised_ = m;
+                                }
+                            }
+                        break;
                     case SDL_WINDOWEVENT_CLOSE: {
                         InputEvent e{InputEvent::Kind::CloseRequest};
                         e.window = w;
@@ -377,7 +461,10 @@ private:
     Point root_;
     bool haveRoot_ = false;   // root_ holds the pointer's last known position
     bool rootFresh_ = false;  // root_ came with the host's event for the next SDL button event
-    bool x11Motion_ = false;  // the host sends its motion events through SDL_SYSWMEVENT
+    bool hostMotion_ = false;  // the event just handled was the host's own motion
+    std::atomic<std::thread::id> waiter_{};  // the program's thread, which calls Wait
+    std::thread watch_;        // of the display connection
+    int stopFd_ = -1;          // ends the watch
 };
 
 }  // namespace
@@ -403,6 +490,7 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     }
     SDL_StartTextInput();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    EndProgramOnX11Error();
     return std::make_unique<SdlBackend>(wake);
 }
 

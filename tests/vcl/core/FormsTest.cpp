@@ -95,13 +95,23 @@ TEST_F(FormsTest, ModalLoopsNestThreeDeepAndTerminateEndsThemAll) {
     probe::hooks.openClick = [] { OpenDialog(1); };
     probe::hooks.next = [](TProbeDialog& d) { OpenDialog(d.depth + 1); };
     StartProbe();
+    std::vector<win::Window*> chain;  // the active window before each showing, then the innermost
+    auto noteActive = [&] { p.Call([&] { chain.push_back(win::GetActiveWindow()); }); };
+    noteActive();
     p.Click(At(250, 170));
     // Each dialog lies centred over the one before: a click on its Next area opens the next one.
     for (int depth = 1; depth <= 2; ++depth) {
         auto top = p.ActiveWindow();
         ASSERT_TRUE(top && top->caption == "Dialog") << depth;
+        noteActive();
         p.Click(top->ClientPoint(100, 30));
     }
+    noteActive();
+    // Each modal dialog is owned by the window it was opened from; the probe by none.
+    p.Call([&] {
+        EXPECT_EQ(win::GetWindowOwner(chain[0]), nullptr);
+        for (std::size_t i = 1; i < chain.size(); ++i) EXPECT_EQ(win::GetWindowOwner(chain[i]), chain[i - 1]) << i;
+    });
     int shown = 0;
     for (const auto& w : p.Windows()) {
         if (!w.visible) continue;

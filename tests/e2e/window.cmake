@@ -1,0 +1,16 @@
+# The window system on the SDL backend under Xvfb: pointer moves after drags, modal windows under
+# a window manager, losing the display.
+foreach(case hover modal lost-idle lost-modal lost-copy)
+  string(REPLACE "-" "_" name ${case})
+  set(test e2e.window_${name})
+  if(case STREQUAL "hover")
+    set(test e2e.window_hover_after_drag)
+  elseif(case STREQUAL "modal")
+    set(test e2e.window_modal_on_top)
+  else()
+    set(test e2e.window_display_${name})
+  endif()
+  add_test(NAME ${test}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_e2e.sh ${TWK_CD_DIR} ${case} ${CMAKE_BINARY_DIR}/screenshots)
+  set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 RUN_SERIAL TRUE)
+endforeach()
