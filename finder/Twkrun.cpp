@@ -18,13 +18,11 @@ namespace {
 // Position 1 is the answer that no drive holds the file; then the drives in search order.
 constexpr char DriveLetters[] = "*DEFGHIJKLMNOPQRSTUVWXYZ";
 
-// The run time's file-exists test: at most 79 characters, in the OEM character set, found by
-// a search for normal files. The platform's DOS layer names files in ANSI, so the OEM name is
-// handed back to it in ANSI.
-bool FileTest(const vcl::ShortString& path) {
-    const std::string oem = dos::AnsiToOem(path.str().substr(0, 79));
-    return dos::FileExistsNormal(dos::OemToAnsi(oem));
-}
+// The run time's file-exists test: at most 79 characters, found by a search for normal files.
+// DOS took the name in its OEM character set; this system's DOS layer takes it in ANSI, the
+// caller's own, so the name goes to it unchanged. A trip through OEM and back would turn the
+// characters OEM cannot hold (the euro sign, S and Z with caron, typographic quotes) into others.
+bool FileTest(const vcl::ShortString& path) { return dos::FileExistsNormal(path.str().substr(0, 79)); }
 
 char FindDrive(const vcl::ShortString& RelativePath) {
     const std::string current = dos::GetCurrentDir();

@@ -2,7 +2,29 @@
  *
  * Load the library at run time (dlopen) and look the two names up (dlsym). Both use the
  * platform's C calling convention. Strings are length-prefixed: one length byte, then up to 255
- * characters of Windows ANSI text. */
+ * characters of Windows ANSI text, in the code page of the setting TWK_CODEPAGE (1252 or 1250;
+ * without it, from the locale).
+ *
+ * Drives. The library sees the drive table of the platform that it loads with (libtwkwin.so,
+ * beside it), read once, at the first call, from the environment variable TWK_DRIVES or from the
+ * file that TWK_SETTINGS names (lines NAME=VALUE):
+ *     TWK_DRIVES='C=/home/me;D=cdrom:/media/cd:TWKCD;E=fixed:/srv/games;F=absent;G=nomedia'
+ * one entry L=SPEC a drive, SPEC a host folder ("/folder" or "fixed:/folder[:LABEL]", a fixed
+ * disk; "cdrom:/folder[:LABEL]", a CD-ROM drive), "absent" or "nomedia" (a drive without a
+ * medium); "%XX" stands for any byte. Without the setting, C: is the user's home folder; and a
+ * program whose own folder no drive maps gets that folder as a CD-ROM drive under the first free
+ * letter from D:. Name every letter from D: to Z: that must not be searched "absent".
+ *
+ * Current drive. It is tried first, and it is the drive of the calling program's working folder
+ * at the moment of each call (chdir into a drive's folder before the call to choose it). A working
+ * folder that no drive maps gives the root of the drive of the program's own folder, else C:. A
+ * program that sets a current directory through the platform's DOS layer (dos::SetCurrentDir in
+ * libtwkwin.so) keeps that one, whatever its working folder.
+ *
+ * Hidden and system files, which the search passes over: a host name that begins with "." is
+ * hidden; system files are those that the setting TWK_SYSFILES names, host paths separated by
+ * ";" (the same file by any name or link). A file without write permission is read-only, and is
+ * found. */
 #ifndef TWKRUN_H
 #define TWKRUN_H
 

@@ -53,7 +53,9 @@ TWKWIN_API PathError Resolve(std::string_view dosPath, Resolved& out);
 TWKWIN_API std::optional<std::string> HostToDos(const std::string& hostPath);  // nullopt: unmapped
 TWKWIN_API std::string FullDosPath(std::string_view dosPath);  // "E:\A\B", normalised, upper-case drive
 
-// Current drive and directory ("E:\INSTALL", a drive's root as "E:\").
+// Current drive and directory ("E:\INSTALL", a drive's root as "E:\"). Until the program sets
+// one with SetCurrentDir, they are those of the host's working folder at each call (a folder no
+// drive maps: the root of the executable's drive, else C:); each drive keeps its own directory.
 TWKWIN_API char CurrentDrive();
 TWKWIN_API std::string GetCurrentDir(char drive = 0);  // 0: the current drive
 TWKWIN_API bool SetCurrentDir(std::string_view dosPath);

@@ -23,6 +23,11 @@ struct Table {
     std::array<std::string, 26> dirs;  // current directory of each drive, "\A\B" or ""
     char current = 'C';
     bool initialised = false;
+    // Until the program sets a current directory itself, it follows the host's working folder,
+    // looked at anew on each question; `fallback` is the drive of a folder no drive maps.
+    bool setByProgram = false;
+    char fallback = 'C';
+    std::string followedCwd;  // the host folder last followed; "" none yet
 };
 
 Table& T() {
@@ -46,6 +51,29 @@ std::string SelfExe() {
 Table& Ready() {
     Table& t = T();
     if (!t.initialised) InitDrives(SelfExe());
+    return t;
+}
+
+bool SetDir(Table& t, std::string_view dosPath) {
+    detail::Location loc;
+    if (detail::Locate(dosPath, loc) != PathError::None || !loc.resolved.exists || !loc.resolved.isDirectory)
+        return false;
+    t.current = loc.resolved.drive;
+    t.dirs[static_cast<std::size_t>(loc.resolved.drive - 'A')] = loc.dosDir;
+    return true;
+}
+
+// The current drive and directory of a program that has not chosen its own: those of the host's
+// working folder now, so that a program (or a library's caller) that changes its folder is
+// followed. Each drive keeps the directory it was last left in, as under DOS.
+Table& Followed() {
+    Table& t = Ready();
+    if (t.setByProgram) return t;
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd) || t.followedCwd == cwd) return t;
+    t.followedCwd = cwd;
+    const auto dosCwd = HostToDos(cwd);
+    if (!dosCwd || !SetDir(t, *dosCwd)) t.current = t.fallback;
     return t;
 }
 
@@ -213,12 +241,9 @@ void InitDrives(const std::string& exeHostPath) {
     ::setenv("TWK_DRIVES", DriveTableSetting().c_str(), 1);
 
     // The current directory follows the host's when a drive maps it, else the executable's root.
-    char cwd[PATH_MAX];
-    if (::getcwd(cwd, sizeof cwd)) {
-        if (auto dosCwd = HostToDos(cwd); dosCwd && SetCurrentDir(*dosCwd)) return;
-    }
     if (!exeDir.empty())
-        if (auto dosExe = HostToDos(exeDir)) t.current = (*dosExe)[0];
+        if (auto dosExe = HostToDos(exeDir)) t.fallback = t.current = (*dosExe)[0];
+    Followed();
 }
 
 const Drive& GetDrive(char letter) {
@@ -239,6 +264,7 @@ void SetDrive(const Drive& d) {
     slot.hostRoot = StripTrailingSlashes(slot.hostRoot);
     t.named[static_cast<std::size_t>(i)] = true;
     t.dirs[static_cast<std::size_t>(i)].clear();
+    t.followedCwd.clear();  // the working folder may lie on another drive now
 }
 
 void ResetDrives() {
@@ -270,10 +296,10 @@ std::string DriveTableSetting() {
     return out;
 }
 
-char CurrentDrive() { return Ready().current; }
+char CurrentDrive() { return Followed().current; }
 
 std::string GetCurrentDir(char drive) {
-    Table& t = Ready();
+    Table& t = Followed();
     int i = drive == 0 ? t.current - 'A' : IndexOf(drive);
     if (i < 0) i = t.current - 'A';
     const std::string& dir = t.dirs[static_cast<std::size_t>(i)];
@@ -281,12 +307,9 @@ std::string GetCurrentDir(char drive) {
 }
 
 bool SetCurrentDir(std::string_view dosPath) {
-    detail::Location loc;
-    if (detail::Locate(dosPath, loc) != PathError::None || !loc.resolved.exists || !loc.resolved.isDirectory)
-        return false;
-    Table& t = Ready();
-    t.current = loc.resolved.drive;
-    t.dirs[static_cast<std::size_t>(loc.resolved.drive - 'A')] = loc.dosDir;
+    Table& t = Followed();  // a relative path is taken against the directory followed so far
+    if (!SetDir(t, dosPath)) return false;
+    t.setByProgram = true;
     return true;
 }
 
@@ -294,7 +317,7 @@ namespace detail {
 
 std::string CurrentDosDir(char letter) {
     const int i = IndexOf(letter);
-    return i < 0 ? std::string() : Ready().dirs[static_cast<std::size_t>(i)];
+    return i < 0 ? std::string() : Followed().dirs[static_cast<std::size_t>(i)];
 }
 
 }  // namespace detail

@@ -52,14 +52,16 @@ protected:
         return t;
     }
 
+    // Asks in the folder of the current drive, then once more in each of the later folders.
     Outcome Find(const std::string& relativePath, const std::map<char, std::string>& drives, char current,
-                 const std::string& systemFiles = "") {
+                 const std::string& systemFiles = "", const std::vector<fs::path>& later = {},
+                 const std::string& codePage = "1252") {
         const std::string table = Table(drives);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             if (std::strncmp(*e, "TWK_", 4) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
         env.push_back("TWK_DRIVES=" + table);
-        env.push_back("TWK_CODEPAGE=1252");
+        env.push_back("TWK_CODEPAGE=" + codePage);
         env.push_back("TWK_BACKEND=headless");
         env.push_back("TWK_WINDIR=" + root_.path().string());
         if (!systemFiles.empty()) env.push_back("TWK_SYSFILES=" + systemFiles);
@@ -67,7 +69,11 @@ protected:
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string client = FINDFILE_CLIENT, dll = TWKRUN_DLL, rel = relativePath;
-        char* argv[] = {client.data(), dll.data(), rel.data(), nullptr};
+        std::vector<std::string> args = {client, dll, rel};
+        for (const auto& f : later) args.push_back(f.string());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         const std::string cwd = Folder(current).string();
 
         int pipefd[2];
@@ -78,7 +84,7 @@ protected:
             ::close(pipefd[0]);
             ::close(pipefd[1]);
             if (::chdir(cwd.c_str()) != 0) ::_exit(90);
-            ::execve(argv[0], argv, envp.data());
+            ::execve(argv[0], argv.data(), envp.data());
             ::_exit(91);
         }
         ::close(pipefd[1]);
@@ -99,6 +105,18 @@ protected:
         EXPECT_EQ(o.exitCode, 0) << "client failed for " << relativePath;
         if (o.out.size() != 4 || o.out.compare(0, 2, "1:") != 0) return "bad result: " + o.out;
         return o.out.substr(2, 1);
+    }
+
+    // The letters of one call in the current drive's folder and one in each later folder.
+    std::string Letters(const std::string& relativePath, const std::map<char, std::string>& drives, char current,
+                        const std::vector<fs::path>& later) {
+        const Outcome o = Find(relativePath, drives, current, "", later);
+        EXPECT_EQ(o.exitCode, 0) << "client failed for " << relativePath;
+        std::string letters;
+        std::istringstream lines(o.out);
+        for (std::string line; std::getline(lines, line);)
+            letters += line.size() == 3 && line.compare(0, 2, "1:") == 0 ? line.substr(2) : "?";
+        return letters;
     }
 
     testkit::TempDir root_{"twkrun"};
@@ -188,6 +206,49 @@ TEST_F(FinderTest, NoDriveHoldsTheFile) {
     EXPECT_EQ(Letter("MISSING.TXT", drives, 'C'), "*");
     EXPECT_EQ(Letter("OTHER.TXT", drives, 'C'), "Z");
     EXPECT_EQ(Letter("", drives, 'C'), "*");
+}
+
+// The caller's ANSI name finds the file whatever its characters, those that OEM cannot hold too.
+TEST_F(FinderTest, ANameIsFoundAsTheCallerSpellsIt) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "cdrom"}, {'E', "fixed"}};
+    struct Case {
+        const char* codePage;
+        std::string ansi;  // as the caller passes it
+        const char* host;  // the file on E:, in UTF-8
+    };
+    const Case cases[] = {
+        {"1252", "\x8akoda.txt", "Škoda.txt"},
+        {"1252", "\x80uro \x8c\x9cuvre.txt", "€uro Œœuvre.txt"},
+        {"1252", "\x9a\x8e\x9e\x9f.txt", "šŽžŸ.txt"},
+        {"1252", "Trade\x99 \x93q\x94 \x91q\x92.txt", "Trade™ “q” ‘q’.txt"},
+        {"1252", "Caf\xe9.txt", "Café.txt"},
+        {"1250", "\x8cl\xb9sk.txt", "Śląsk.txt"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(Folder('E') / c.host);
+        const Outcome o = Find(c.ansi, drives, 'C', "", {}, c.codePage);
+        EXPECT_EQ(o.out, "1:E\n") << c.host;
+        fs::remove(Folder('E') / c.host);
+    }
+    // Nor does a name stand for another one that OEM spells with the same byte (0x8A is è there).
+    WriteFile(Folder('E') / "èkoda.txt");
+    EXPECT_EQ(Letter("\x8akoda.txt", drives, 'C'), "*");
+    EXPECT_EQ(Letter("\xe8koda.txt", drives, 'C'), "E");
+}
+
+// Without a current directory of its own choice, the caller's working folder at each call
+// gives the current drive.
+TEST_F(FinderTest, TheCurrentDriveFollowsTheCallersWorkingFolder) {
+    const std::map<char, std::string> drives = {{'C', "fixed"}, {'D', "cdrom"}, {'E', "fixed"}};
+    WriteFile(Folder('C') / "HERE.TXT");
+    WriteFile(Folder('E') / "HERE.TXT");
+    fs::create_directories(Folder('C') / "Work");
+    fs::create_directories(Folder('E') / "Sub");
+    // E:, then C:\Work (C: counts only as the current drive), D: (E: then answers in its turn),
+    // a folder on no drive (the caller's fallback, C:), and E:\Sub.
+    EXPECT_EQ(Letters("HERE.TXT", drives, 'E',
+                      {Folder('C') / "Work", Folder('D'), root_.path(), Folder('E') / "Sub"}),
+              "ECECE");
 }
 
 TEST_F(FinderTest, OnlyTheTwoNamesAreExported) {
