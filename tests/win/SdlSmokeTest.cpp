@@ -2,6 +2,7 @@
 // xdotool, its pixels read back with ImageMagick's import. Skipped where those tools are missing.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,11 +26,6 @@ namespace {
 bool OnPath(const char* tool) {
     const std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
-}
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
 }
 
 // A child process that is killed when the test lets go of it.
@@ -108,28 +105,65 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-TEST(SdlSmokeTest, DragAndClickARealWindowUnderXvfb) {
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
-        if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
-    int display = 100 + ::getpid() % 800;
-    while (Exists("/tmp/.X11-unix/X" + std::to_string(display)) || Exists("/tmp/.X" + std::to_string(display) + "-lock"))
-        ++display;
-    const std::string dpy = ":" + std::to_string(display);
-    Child xvfb({"Xvfb", dpy, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-    ASSERT_TRUE(xvfb.Started());
-    ASSERT_TRUE(WaitFor([&] { return Exists("/tmp/.X11-unix/X" + std::to_string(display)); })) << "Xvfb did not start";
+// Started with no display at all, a program ends with a message when it shows its first window
+// instead of running where nobody can see it.
+TEST(SdlSmokeTestNoDisplay, AProgramWithoutADisplayEndsWithAMessage) {
+    const std::string out = Shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u TWK_BACKEND ") + TWK_SMOKE_PROGRAM +
+                                  " 'No Display' /dev/null 2>&1; echo \"exit $?\"");
+    EXPECT_NE(out.find("cannot show a window: no display is set (set DISPLAY)\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("exit 0\n"), std::string::npos) << out;
+}
 
-    const std::string caption = "TWK Smoke " + std::to_string(::getpid());
-    const std::string result = ::testing::TempDir() + "smoke_" + std::to_string(::getpid()) + ".txt";
-    std::remove(result.c_str());
-    Child program({TWK_SMOKE_PROGRAM, caption, result},
-                  {"DISPLAY=" + dpy, "TWK_BACKEND=sdl", "SDL_AUDIODRIVER=dummy",
-                   // No session bus on a private display: none is started for the program either.
-                   "DBUS_SESSION_BUS_ADDRESS=disabled:"});
-    ASSERT_TRUE(program.Started());
-    const std::string env = "DISPLAY=" + dpy + " ";
-    ASSERT_TRUE(WaitFor([&] { return !Shell(env + "xdotool search --name '^" + caption + "$' 2>/dev/null").empty(); }))
-        << "no window titled " << caption;
+// Xvfb on a display it chooses itself, and the smoke program in a real window on it.
+class SdlSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "import"})
+            if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                                                 "1024x768x24", "-nolisten", "tcp"},
+                                        std::vector<std::string>{});
+        ::close(fds[1]);
+        ASSERT_TRUE(xvfb_->Started());
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c = 0;
+        while (::poll(&p, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        env_ = "DISPLAY=:" + number + " ";
+
+        caption_ = "TWK Smoke " + std::to_string(::getpid());
+        result_ = ::testing::TempDir() + "smoke_" + std::to_string(::getpid()) + ".txt";
+        std::remove(result_.c_str());
+        program_ = std::make_unique<Child>(std::vector<std::string>{TWK_SMOKE_PROGRAM, caption_, result_},
+                                           std::vector<std::string>{"DISPLAY=:" + number, "TWK_BACKEND=sdl", "SDL_AUDIODRIVER=dummy",
+                                                                    // No session bus on a private display: none is started for the program either.
+                                                                    "DBUS_SESSION_BUS_ADDRESS=disabled:"});
+        ASSERT_TRUE(program_->Started());
+        ASSERT_TRUE(WaitFor([&] { return !Shell(env_ + "xdotool search --name '^" + caption_ + "$' 2>/dev/null").empty(); }))
+            << "no window titled " << caption_;
+    }
+    void TearDown() override {
+        program_.reset();
+        xvfb_.reset();
+        if (!result_.empty()) std::remove(result_.c_str());
+    }
+
+    std::string env_;  // the display, as a prefix of shell commands
+    std::string caption_;
+    std::string result_;
+    std::unique_ptr<Child> xvfb_;
+    std::unique_ptr<Child> program_;
+};
+
+TEST_F(SdlSmokeTest, DragAndClickARealWindowUnderXvfb) {
+    const std::string& env = env_;
+    const std::string& caption = caption_;
+    const std::string& result = result_;
+    Child& program = *program_;
 
     // The client area (at 103,121 on the screen) is red, and the caption bar navy (above its text).
     auto pixel = [&](int x, int y) {
@@ -154,7 +188,38 @@ TEST(SdlSmokeTest, DragAndClickARealWindowUnderXvfb) {
     Shell(env + "xdotool click 1");  // the second click ends the program
     EXPECT_TRUE(program.Exited(std::chrono::seconds(10)));
     EXPECT_EQ(program.Code(), 0);
-    std::remove(result.c_str());
+}
+
+// The host's keys reach the program as the desktop's virtual keys, with the shift state and the
+// control characters that a key press also types.
+TEST_F(SdlSmokeTest, KeysArriveAsTheDesktopsVirtualKeys) {
+    struct Case {
+        const char* key;       // as xdotool names it
+        const char* expected;  // the lines the program writes
+    } cases[] = {
+        {"Escape", "key 27 0\nchar 27\n"},
+        {"Return", "key 13 0\nchar 13\n"},
+        {"BackSpace", "key 8 0\nchar 8\n"},
+        {"Tab", "key 9 0\nchar 9\n"},
+        {"F1", "key 112 0\n"},
+        {"F4", "key 115 0\n"},
+        {"F12", "key 123 0\n"},
+        {"Up", "key 38 0\n"},
+        {"Next", "key 34 0\n"},
+        {"Home", "key 36 0\n"},
+        {"Delete", "key 46 0\n"},
+        {"ctrl+c", "key 17 2\nkey 67 2\nchar 3\n"},
+        {"shift+Down", "key 16 1\nkey 40 1\n"},
+        {"KP_1", "key 97 0\nchar 49\n"},
+        {"a", "key 65 0\nchar 97\n"},
+        {"KP_0", "key 96 0\nchar 48\n"},
+    };
+    for (const Case& c : cases) {
+        std::remove(result_.c_str());
+        Shell(env_ + "xdotool key --clearmodifiers " + c.key);
+        EXPECT_TRUE(WaitFor([&] { return ReadFile(result_) == c.expected; }, std::chrono::seconds(5)))
+            << c.key << ": " << ReadFile(result_);
+    }
 }
 
 }  // namespace

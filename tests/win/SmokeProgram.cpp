@@ -1,6 +1,6 @@
 // A program of the window system alone, for the smoke test of a real backend: one window whose
-// client area is red and turns green when clicked. Each click is written to the result file; the
-// second click, or closing the window, ends the program.
+// client area is red and turns green when clicked. Each click, key press and character is written
+// to the result file; the second click, or closing the window, ends the program.
 #include <cstdio>
 #include <string>
 
@@ -23,20 +23,26 @@ public:
             case win::MessageKind::MouseDown:
             case win::MessageKind::MouseDoubleClick: {
                 ++clicks_;
-                if (FILE* f = std::fopen(resultPath_.c_str(), "a")) {
-                    std::fprintf(f, "click %d %d\n", m.pos.x, m.pos.y);
-                    std::fclose(f);
-                }
+                Log("click " + std::to_string(m.pos.x) + " " + std::to_string(m.pos.y));
                 win::InvalidateRect(window);
                 if (clicks_ >= 2) win::PostQuitMessage(0);
                 break;
             }
+            case win::MessageKind::KeyDown: Log("key " + std::to_string(m.key) + " " + std::to_string(m.shift)); break;
+            case win::MessageKind::Char: Log("char " + std::to_string(m.ch)); break;
             case win::MessageKind::Close: win::PostQuitMessage(0); break;
             default: break;
         }
     }
 
 private:
+    void Log(const std::string& line) const {
+        if (FILE* f = std::fopen(resultPath_.c_str(), "a")) {
+            std::fprintf(f, "%s\n", line.c_str());
+            std::fclose(f);
+        }
+    }
+
     std::string resultPath_;
     int clicks_ = 0;
 };
