@@ -130,6 +130,7 @@ public:
             if (!sw.sdl) return;
             sw.bounds = b;
             byId_[SDL_GetWindowID(sw.sdl)] = w;
+            if (const unsigned long x = X11WindowOf(sw.sdl)) byX11_[x] = w;
         }
         if (!sw.sdl) return;
         const std::string title = gfx::AnsiToUtf8(GetCaption(w), dos::AnsiCodePage());
@@ -166,6 +167,7 @@ public:
         if (it == wins_.end()) return;
         if (it->second.sdl) {
             byId_.erase(SDL_GetWindowID(it->second.sdl));
+            std::erase_if(byX11_, [w](const auto& p) { return p.second == w; });
             SDL_DestroyWindow(it->second.sdl);
         }
         wins_.erase(it);
@@ -246,6 +248,13 @@ private:
         Deliver(e);
     }
 
+    void DeliverExpose(Window* w, const Rect& area) {
+        InputEvent e{InputEvent::Kind::Expose};
+        e.window = w;
+        e.area = area;
+        Deliver(e);
+    }
+
     Window* WindowOfId(Uint32 id) {
         auto it = byId_.find(id);
         return it == byId_.end() ? nullptr : it->second;
@@ -283,6 +292,14 @@ private:
         switch (ev.type) {
             case SDL_SYSWMEVENT: {
                 int x = 0, y = 0;
+                unsigned long xw = 0;
+                int ew = 0, eh = 0;
+                if (ExposedArea(ev.syswm.msg, &xw, &x, &y, &ew, &eh)) {
+                    x11Expose_ = true;  // the host's own expose events carry the area
+                    auto it = byX11_.find(xw);
+                    if (it != byX11_.end()) DeliverExpose(it->second, {x, y, x + ew, y + eh});
+                    break;
+                }
                 const X11Pointer kind = PointerRootPosition(ev.syswm.msg, &x, &y);
                 if (kind == X11Pointer::Other) break;
                 root_ = {x, y};
@@ -355,10 +372,13 @@ private:
                             Deliver(e);
                         }
                         break;
+                    // Nothing keeps the window's pixels: what the host shows again is painted again.
                     case SDL_WINDOWEVENT_EXPOSED:
+                        if (x11Expose_) break;
+                        [[fallthrough]];
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         const Rect b = GetBounds(w);
-                        Present(w, {0, 0, b.Width(), b.Height()});
+                        DeliverExpose(w, {0, 0, b.Width(), b.Height()});
                         break;
                     }
                     default: break;
@@ -372,12 +392,14 @@ private:
     Uint32 wakeEvent_;
     std::unordered_map<Window*, SdlWin> wins_;
     std::unordered_map<Uint32, Window*> byId_;
+    std::unordered_map<unsigned long, Window*> byX11_;
     std::map<HCURSOR, SDL_Cursor*> cursors_;
     Window* raised_ = nullptr;
     Point root_;
     bool haveRoot_ = false;   // root_ holds the pointer's last known position
     bool rootFresh_ = false;  // root_ came with the host's event for the next SDL button event
     bool x11Motion_ = false;  // the host sends its motion events through SDL_SYSWMEVENT
+    bool x11Expose_ = false;  // and its expose events
 };
 
 }  // namespace

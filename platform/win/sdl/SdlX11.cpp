@@ -34,4 +34,33 @@ X11Pointer PointerRootPosition(const SDL_SysWMmsg* msg, int* x, int* y) {
 #endif
 }
 
+bool ExposedArea(const SDL_SysWMmsg* msg, unsigned long* xwindow, int* x, int* y, int* w, int* h) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& e = msg->msg.x11.event;
+    if (e.type != Expose) return false;
+    *xwindow = e.xexpose.window;
+    *x = e.xexpose.x;
+    *y = e.xexpose.y;
+    *w = e.xexpose.width;
+    *h = e.xexpose.height;
+    return true;
+#else
+    (void)msg, (void)xwindow, (void)x, (void)y, (void)w, (void)h;
+    return false;
+#endif
+}
+
+unsigned long X11WindowOf(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        return static_cast<unsigned long>(info.info.x11.window);
+#else
+    (void)window;
+#endif
+    return 0;
+}
+
 }  // namespace win

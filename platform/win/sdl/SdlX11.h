@@ -13,4 +13,11 @@ enum class X11Pointer { Other, Motion, Button, Crossing };
 // root-window coordinates at that event.
 X11Pointer PointerRootPosition(const SDL_SysWMmsg* msg, int* x, int* y);
 
+// An X11 Expose event: the host window it is for and the area it shows again, in that window's
+// coordinates. False for any other event.
+bool ExposedArea(const SDL_SysWMmsg* msg, unsigned long* xwindow, int* x, int* y, int* w, int* h);
+
+// The host window of an SDL window on X11, 0 elsewhere.
+unsigned long X11WindowOf(SDL_Window* window);
+
 }  // namespace win
