@@ -108,10 +108,10 @@ strip_after_about)
     poll 20 plain || fail "the strip kept the animation's last cell"
     ;;
 meter_in_stalled_read)
-    # The first Doom II level's files made two blocks long each: 50 % (20 blocks) after the
-    # first, then a read that stalls for 1.5 s, 100 % (40 blocks), another stall.
+    # The first Doom II level's two files made two blocks long each. Each file: 50 % (20 blocks)
+    # after its first block, then a read that stalls for 2 s, 100 % (40 blocks), another stall.
     for f in "$WORK/cd/LEVELS/DOOM/DEADZONE".*; do head -c 4096 /dev/urandom >"$f"; done
-    start_menu TWK_TEST_READ_STALL_MS=1500
+    start_menu TWK_TEST_READ_STALL_MS=2000
     open_copy_dialog $((14 + 77)) $((162 + 34)) || fail "no copy dialog"
     choose_e_out
     click $((DX + 186 + 36)) $((DY + 110 + 12))
@@ -121,10 +121,19 @@ meter_in_stalled_read)
             convert "$WORK/row.png" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
                 -format '%[fx:round(mean*w*h/4)]' info:
     }
-    shows() { [ "$(blocks)" = "$1" ]; }
-    poll 14 shows 20 || fail "the meter showed $(blocks) blocks, not 20, while the second read stalled"
-    poll 20 shows 40 || fail "the meter showed $(blocks) blocks, not 40, while the last read stalled"
-    for _ in $(seq 50); do window_at "Gloomfall by Tarnwick" 269 193 >/dev/null || break; sleep 0.1; done
+    # What the screen shows while the copy waits, each change once, until the dialog closes: the
+    # value drawn before each stall, not the one before it.
+    seen=
+    for _ in $(seq 100); do
+        window_at "Gloomfall by Tarnwick" 269 193 >/dev/null || break
+        b=$(blocks)
+        [ "${seen##* }" = "$b" ] || seen="$seen $b"
+    done
+    echo "the meter showed:$seen"
+    case "$seen " in
+    " 20 40 20 40 "*) ;;
+    *) fail "the meter lagged behind the copy (showed:$seen; drawn: 20 40 20 40)" ;;
+    esac
     for f in "$WORK/cd/LEVELS/DOOM/DEADZONE".*; do cmp "$f" "$WORK/hd/OUT/$(basename "$f")" || fail "the copy differs"; done
     ;;
 wipe_before_hide)
