@@ -11,9 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "DosInternal.h"
@@ -49,7 +52,20 @@ namespace {
 
 int fileMode = 2;  // the run time's start value: read and write
 unsigned errorMode = 0;
-FaultHook faultHook;
+
+// For end-to-end tests only: TWK_TEST_READ_STALL_MS makes every read after a file's first block
+// wait that long, as a slow CD does, so that a test can look at the screen meanwhile. Read from
+// the environment alone; unset, nothing is hooked.
+FaultHook StallFromEnvironment() {
+    const char* v = std::getenv("TWK_TEST_READ_STALL_MS");
+    const long ms = v ? std::strtol(v, nullptr, 10) : 0;
+    if (ms <= 0) return nullptr;
+    return [ms](IoOp op, const std::string&, std::int64_t offset) {
+        if (op == IoOp::Read && offset > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return 0;
+    };
+}
+FaultHook faultHook = StallFromEnvironment();
 
 // The files this process holds open, so that a file is never emptied while it is being read,
 // whichever drive letter or link leads to it.

@@ -86,6 +86,8 @@ void OpenMenu(Window* w) {
 }
 
 void CloseMenu(Window* w) {
+    // The menu lay over the client area, which paints that part again.
+    ExposeWindow(w, SystemMenuRect(*w).Offset(w->outer.left, w->outer.top));
     w->menuOpen = false;
     w->menuHot = false;
     Redraw(w);
@@ -287,6 +289,10 @@ void TranslateInput(const InputEvent& e, std::uint64_t time) {
             break;
         case InputEvent::Kind::Restore:
             if (IsAlive(e.window)) Restore(e.window, true);
+            break;
+        case InputEvent::Kind::Expose:
+            if (IsAlive(e.window) && e.window->visible && !e.window->minimized)
+                ExposeWindow(e.window, e.area.Offset(e.window->outer.left, e.window->outer.top));
             break;
     }
 }

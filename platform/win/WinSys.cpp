@@ -50,6 +50,9 @@ public:
 // The host's windows and connection are closed when the process ends.
 void CloseHostAtExit() {
     System& s = Sys();
+    std::lock_guard lock(s.pushMutex);  // the presenter pushes no more
+    s.pushList.clear();
+    s.pushDeadline.reset();
     if (!s.backend) return;
     for (auto& w : s.windows) s.backend->WindowDestroyed(w.get());
     s.backend = std::make_unique<NoHostBackend>();
@@ -116,6 +119,9 @@ Backend& CurrentBackend() { return Be(); }
 
 void ResetWindowSystem() {
     System& s = Sys();
+    std::lock_guard pushLock(s.pushMutex);
+    s.pushList.clear();
+    s.pushDeadline.reset();
     for (auto& w : s.windows)
         if (s.backend) s.backend->WindowDestroyed(w.get());
     s.windows.clear();
@@ -134,13 +140,13 @@ void ResetWindowSystem() {
     s.idleHandlers.clear();
     s.inIdle = false;
     s.cursor = nullptr;
-    s.pushList.clear();
     s.buttons = 0;
     s.lastDownValid = false;
     s.lastDownWindow = nullptr;
 }
 
 void InstallBackend(std::unique_ptr<Backend> backend) {
+    std::lock_guard lock(Sys().pushMutex);
     ResetWindowSystem();
     Sys().backend = std::move(backend);
 }

@@ -136,8 +136,10 @@ TWKWIN_API WindowClient* GetWindowClient(Window* w);
 
 // ---- Painting -------------------------------------------------------------------------------
 // The backing store of the client area. Draw into it during Paint, or at any time followed by
-// Present: direct drawing reaches the screen promptly even when the program does not return to
-// its loop (presenting is merged and throttled, so per-pixel calls stay cheap).
+// Present: direct drawing reaches the screen within 15 ms even when the program does not return
+// to its loop (presenting is merged and throttled, so per-pixel calls stay cheap). No copy of a
+// window's pixels is kept for uncovering: when a window hides, moves or goes away, or the host
+// shows a part again, the windows there get that part invalidated and paint it.
 TWKWIN_API gfx::Surface& ClientSurface(Window* w);
 TWKWIN_API void InvalidateRect(Window* w, const Rect* clientRect = nullptr);  // nullptr: all
 TWKWIN_API void UpdateWindow(Window* w);  // dispatches a pending Paint at once
@@ -203,14 +205,16 @@ TWKWIN_API Size ScreenSize();
 // ---- Backends -------------------------------------------------------------------------------
 // Raw input from a backend, in screen coordinates.
 struct InputEvent {
-    // Restore: the host brought a minimised window back (window says which).
-    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Char, CloseRequest, Restore } kind = Kind::MouseMove;
+    // Restore: the host brought a minimised window back (window says which). Expose: the host
+    // shows a part of the window again that it did not keep (area, in outer coordinates).
+    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Char, CloseRequest, Restore, Expose } kind = Kind::MouseMove;
     Point pos{};
     MouseButton button = MouseButton::None;
     int key = 0;
     unsigned char ch = 0;
     unsigned shift = 0;
-    Window* window = nullptr;  // CloseRequest and Restore only: the window the host means
+    Window* window = nullptr;  // CloseRequest, Restore and Expose only: the window the host means
+    Rect area{};               // Expose only
 };
 
 // The narrow seam: a backend supplies pixels on a screen, input, a clock and a wait.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -27,10 +28,13 @@ struct Window {
     bool visible = false, enabled = true, minimized = false;
     Window* owner = nullptr;
     gfx::Surface clientSurface;  // the backing store the program draws into
-    gfx::Surface screen;         // frame and client as last pushed to the screen
+    // Frame and client as handed to the screen: the program's thread copies what it presents
+    // into it at once, so that the presenter can push it while the program draws on.
+    gfx::Surface screen;         // guarded by System::pushMutex
     Rect invalid;                // client coordinates; empty when valid
-    Rect pending;                // presented, not yet pushed (client coordinates)
-    bool frameDirty = true;
+    Rect pushDirty;              // outer coordinates: in screen, not yet on the host (pushMutex)
+    bool frameDirty = true;      // the frame, and the client area whole, must be handed over
+    bool frameExposed = false;   // only the frame must be drawn and pushed again
     bool queued = false;         // in System::pushList
     FramePart pressed = FramePart::None;  // a frame button held down
     bool pressedInside = false;
@@ -82,8 +86,18 @@ struct System {
 
     HCURSOR cursor = nullptr;
 
-    std::vector<Window*> pushList;  // windows with something presented but not pushed
+    // Pushing to the host. The program's thread hands pixels over into each window's screen;
+    // whatever is not pushed within the push interval is pushed by the presenter thread, so
+    // that drawing reaches the screen while the program blocks outside its loop. The mutex
+    // guards the screens, the push list and every call into the backend's windows (recursive:
+    // a backend may end the process from such a call, and the exit handler pushes no more but
+    // closes the host under it).
+    std::recursive_mutex pushMutex;
+    std::condition_variable_any presenterWake;
+    std::vector<Window*> pushList;  // windows with something handed over or to hand over
     std::chrono::steady_clock::time_point lastPush{};
+    std::optional<std::chrono::steady_clock::time_point> pushDeadline;  // the presenter's
+    bool presenterRunning = false;
 
     unsigned buttons = 0;  // ShiftLeft/Right/Middle held
     // The last press, for double-clicks.
@@ -100,7 +114,15 @@ Backend& Be();  // the backend, created on first use
 
 // Between the units.
 void QueueForPush(Window* w);            // something of w must reach the screen
-void MaybePush();                        // push when the throttle allows
+void MaybePush();                        // hand over now; push when the throttle allows
+void PushNowOf(Window* w);               // w's drawing onto the host now (before it hides)
+// The area (screen coordinates) that `leaving` covered no longer shows it: the windows beneath
+// it paint that part again, since no copy of their pixels is kept. `leaving` stays in the z-order
+// for the call (hidden, or at its old place).
+void Uncover(const Rect& area, const Window* leaving);
+// A part of w (screen coordinates) became visible: its client part is invalidated and its frame
+// drawn again.
+void ExposeWindow(Window* w, const Rect& screenArea);
 void ForgetWindowInQueue(Window* w);     // drops queued messages for a dying window
 void ReleaseCaptureOf(Window* w);        // w loses capture (hidden, disabled, dying)
 void ActivateTopmost(bool queued = false);  // after the active window went away

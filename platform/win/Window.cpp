@@ -10,7 +10,12 @@ namespace {
 
 constexpr gfx::Pixel kWindowBackground = gfx::Rgb(0xFF, 0xFF, 0xFF);
 
-void Changed(Window* w) { Be().WindowChanged(w); }
+// Under the push mutex: the presenter may be pushing to the host's windows meanwhile.
+void Changed(Window* w) {
+    Backend& b = Be();
+    std::lock_guard lock(Sys().pushMutex);
+    b.WindowChanged(w);
+}
 
 void FrameChanged(Window* w) {
     w->frameDirty = true;
@@ -40,11 +45,29 @@ Rect OuterFromClient(const Rect& clientOnScreen, const WindowStyle& style) {
             clientOnScreen.bottom + m.bottom};
 }
 
+// What the windows above w covered of it shows once w is on top: nothing kept those pixels.
 void MoveToFront(Window* w) {
     auto& ws = Sys().windows;
     auto it = std::find_if(ws.begin(), ws.end(), [w](const auto& p) { return p.get() == w; });
     if (it == ws.end() || it == ws.begin()) return;
+    if (w->visible && !w->minimized)
+        for (auto above = ws.begin(); above != it; ++above)
+            if ((*above)->visible && !(*above)->minimized) ExposeWindow(w, (*above)->outer);
     std::rotate(ws.begin(), it, it + 1);
+}
+
+// The parts of the old rectangle that the new one leaves: the windows beneath show there again.
+void UncoverLeft(Window* w, const Rect& old) {
+    if (!w->visible || w->minimized) return;
+    const Rect now = w->outer;
+    const Rect hit = old.Intersect(now);
+    if (hit.Empty()) {
+        Uncover(old, w);
+        return;
+    }
+    for (const Rect& part : {Rect{old.left, old.top, old.right, hit.top}, Rect{old.left, hit.bottom, old.right, old.bottom},
+                             Rect{old.left, hit.top, hit.left, hit.bottom}, Rect{hit.right, hit.top, old.right, hit.bottom}})
+        if (!part.Empty()) Uncover(part, w);
 }
 
 }  // namespace
@@ -58,10 +81,13 @@ void DispatchNow(const Message& m) {
 void ResizeStores(Window* w) {
     const Rect client = FrameClientRect(*w);
     w->clientSurface.Resize(client.Width(), client.Height(), kWindowBackground);
-    w->screen.Resize(w->outer.Width(), w->outer.Height(), kWindowBackground);
+    {
+        std::lock_guard lock(Sys().pushMutex);
+        w->screen.Resize(w->outer.Width(), w->outer.Height(), kWindowBackground);
+        w->pushDirty = {};
+        w->frameDirty = true;
+    }
     w->invalid = w->clientSurface.Bounds();
-    w->pending = {};
-    w->frameDirty = true;
     QueueForPush(w);
 }
 
@@ -88,7 +114,7 @@ void DestroyWindow(Window* w) {
     ForgetWindowInQueue(w);
     if (s.focus == w) s.focus = nullptr;
     if (s.lastDownWindow == w) s.lastDownValid = false;
-    std::erase(s.pushList, w);
+    if (w->visible && !w->minimized) Uncover(w->outer, w);
     const bool wasActive = s.active == w;
     if (wasActive) s.active = nullptr;
     for (auto& p : s.windows)
@@ -96,8 +122,13 @@ void DestroyWindow(Window* w) {
             p->owner = nullptr;
             Changed(p.get());
         }
-    Be().WindowDestroyed(w);
-    std::erase_if(s.windows, [w](const auto& p) { return p.get() == w; });
+    Backend& b = Be();
+    {
+        std::lock_guard lock(s.pushMutex);
+        std::erase(s.pushList, w);
+        b.WindowDestroyed(w);
+        std::erase_if(s.windows, [w](const auto& p) { return p.get() == w; });
+    }
     if (wasActive) ActivateTopmost();
 }
 
@@ -108,8 +139,10 @@ void SetWindowStyle(Window* w, const WindowStyle& style) {
     w->style = st;
     const Rect outer = OuterFromClient(client, st);
     const bool resized = outer.Width() != w->outer.Width() || outer.Height() != w->outer.Height();
+    const Rect old = w->outer;
     w->outer = outer;
     if (resized) ResizeStores(w);
+    UncoverLeft(w, old);
     FrameChanged(w);
     Changed(w);
 }
@@ -139,8 +172,10 @@ const gfx::Surface* GetIcon(Window* w) { return w->icon ? &*w->icon : nullptr; }
 void SetBounds(Window* w, const Rect& outer) {
     if (outer == w->outer) return;
     const bool resized = outer.Width() != w->outer.Width() || outer.Height() != w->outer.Height();
+    const Rect old = w->outer;
     w->outer = outer;
     if (resized) ResizeStores(w);
+    UncoverLeft(w, old);
     Changed(w);
 }
 
@@ -175,10 +210,13 @@ void ShowWindow(Window* w, bool visible) {
         return;
     }
     if (!w->visible) return;
+    // What it drew last reaches the screen before it goes (a closing wipe, say).
+    PushNowOf(w);
     w->visible = false;
     ReleaseCaptureOf(w);
     EndTrackingOf(w);
     Changed(w);
+    if (!w->minimized) Uncover(w->outer, w);
     if (s.active == w) ActivateTopmost();
 }
 
@@ -258,10 +296,12 @@ Window* GetWindowOwner(Window* w) { return w->owner; }
 
 void Minimize(Window* w, bool queued) {
     if (w->minimized) return;
+    PushNowOf(w);
     w->minimized = true;
     ReleaseCaptureOf(w);
     EndTrackingOf(w);
     Changed(w);
+    if (w->visible) Uncover(w->outer, w);
     if (Sys().active == w) ActivateTopmost(queued);
 }
 

@@ -14,8 +14,9 @@ XVFB_PID=
 
 # Starts Xvfb on a free display, which it writes to fd 3, and waits for it up to the given
 # tenths of a second; exports DISPLAY, or exits 77 (skipped) when the server did not start.
-start_xvfb() {  # work-folder screen (WxHxD) tenths
-    Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+# Further arguments go to Xvfb.
+start_xvfb() {  # work-folder screen (WxHxD) tenths [Xvfb arguments]
+    Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp "${@:4}" 3>"$1/display" >"$1/xvfb.log" 2>&1 &
     XVFB_PID=$!
     for _ in $(seq "$3"); do [ -s "$1/display" ] && break; sleep 0.1; done
     [ -s "$1/display" ] || { echo "Xvfb did not start"; cat "$1/xvfb.log"; exit 77; }

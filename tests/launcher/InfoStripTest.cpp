@@ -129,6 +129,24 @@ TEST_F(InfoStripTest, AClickOpensTheAboutBoxWithTheAnimationStoppedAndThePromptH
     EXPECT_TRUE(Running());
 }
 
+TEST_F(InfoStripTest, TheAboutBoxClosingOverTheStoppedStripLeavesThePlainStrip) {
+    OverStrip();
+    p.Advance(150);  // cells 1 to 3 drawn
+    ASSERT_FALSE(SamePixels(Square(), PlainSquare()));
+    const gfx::Surface lastCell = Square();
+    p.Click(OnScreen(240, 360));
+    const auto box = AboutBox();
+    ASSERT_TRUE(box);
+    const gfx::Point at = OnScreen(160 + 202, 344 + 12);
+    ASSERT_EQ(box->rect.Intersect({at.x, at.y, at.x + 39, at.y + 39}), (gfx::Rect{at.x, at.y, at.x + 39, at.y + 39}));
+    p.Click(box->ClientPoint(369 + 21, 302 + 17));
+    ASSERT_FALSE(AboutBox()->visible);
+    // Uncovered while stopped: PaintBox1Paint draws the strip without the last cell.
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(SamePixels(Square(), PlainSquare()));
+    EXPECT_FALSE(SamePixels(Square(), lastCell));
+}
+
 TEST_F(InfoStripTest, TheAnimationGoesOnAfterTheStripIsLeftWithoutABackgroundMove) {
     OverStrip();
     p.Move(OnScreen(239, 205));  // a jump onto a flag: no move over the background

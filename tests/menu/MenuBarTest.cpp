@@ -121,6 +121,60 @@ TEST_F(MenuBar, AboutOpensTheAboutBoxModally) {
     EXPECT_EQ(Hover(), 2);
 }
 
+// Another program's window over the bar: it paints itself grey and goes away in one of three
+// ways; what it uncovered of the main window is painted again, so the lit item shows its normal
+// look, while MenuHover keeps its Tag.
+class Cover final : public win::WindowClient {
+public:
+    void HandleMessage(const win::Message& m) override {
+        if (m.kind == win::MessageKind::Paint)
+            win::ClientSurface(m.window).FillRect(m.paintRect, gfx::Rgb(0x40, 0x40, 0x40), m.paintRect);
+    }
+};
+
+TEST_F(MenuBar, CoveringAndUncoveringShowsTheNormalLookAndKeepsHover) {
+    enum class Away { Hide, Move, Destroy };
+    for (Away away : {Away::Hide, Away::Move, Away::Destroy}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        p.Move(ScreenPoint(p, Main->Image2, 600, 420));
+        p.Move(CentreOf(p, Box(2)));
+        ASSERT_EQ(Look(2), 'h');
+        Cover cover;
+        win::Window* w = nullptr;
+        const gfx::Rect bar = ScreenRect(p, Main->Panel1);
+        p.Call([&] {
+            w = win::CreateWindow(&cover, {win::BorderKind::None, false}, bar, "Cover");
+            win::ShowWindow(w, true);
+        });
+        EXPECT_EQ(Look(2), '?');
+        p.Call([&] {
+            if (away == Away::Hide) win::ShowWindow(w, false);
+            if (away == Away::Move) win::SetBounds(w, bar.Offset(0, -200));
+            if (away == Away::Destroy) win::DestroyWindow(w);
+        });
+        for (int tag : {2, 3, 4}) EXPECT_EQ(Look(tag), 'u') << tag;
+        EXPECT_EQ(Hover(), 2);
+        p.Call([&] {
+            if (away != Away::Destroy) win::DestroyWindow(w);
+        });
+    }
+}
+
+TEST_F(MenuBar, OnlyWhatWasUncoveredIsPaintedAgain) {
+    p.Move(CentreOf(p, Box(2)));
+    ASSERT_EQ(Look(2), 'h');
+    // A window over EXIT alone: the lit ABOUT item was never covered and stays lit.
+    Cover cover;
+    const gfx::Rect exit = ScreenRect(p, Box(4));
+    p.Call([&] {
+        win::Window* w = win::CreateWindow(&cover, {win::BorderKind::None, false}, exit, "Cover");
+        win::ShowWindow(w, true);
+        win::DestroyWindow(w);
+    });
+    EXPECT_EQ(Look(2), 'h');
+    EXPECT_EQ(Look(4), 'u');
+}
+
 TEST_F(MenuBar, LeftPressOnExitReleasedElsewhereEndsTheProgram) {
     p.Move(CentreOf(p, Box(4)));
     p.Press();

@@ -137,7 +137,8 @@ TEST_F(FrameTest, DoubleClickOnTheSystemMenuBoxCloses) {
     Click(b.left + 10, b.top + 10);
     Click(b.left + 10, b.top + 10);
     Drain();
-    EXPECT_EQ(r.Kinds(), (std::vector<MessageKind>{MessageKind::Close}));
+    // The client area under the menu that went away is painted again.
+    EXPECT_EQ(r.Kinds(), (std::vector<MessageKind>{MessageKind::Close, MessageKind::Paint}));
 }
 
 TEST_F(FrameTest, SystemMenuClickOpensTheMenuWhoseItemCloses) {
@@ -151,7 +152,11 @@ TEST_F(FrameTest, SystemMenuClickOpensTheMenuWhoseItemCloses) {
     backend->SetNow(1000);
     Click(b.left + 300, b.top + 300);  // elsewhere: only takes the menu away, the click is eaten
     Drain();
-    EXPECT_TRUE(r.got.empty());
+    // Only the part of the client area that the menu covered is painted again.
+    ASSERT_EQ(r.Kinds(), (std::vector<MessageKind>{MessageKind::Paint}));
+    EXPECT_EQ(r.got[0].paintRect.top, 0);
+    EXPECT_LT(r.got[0].paintRect.Width(), 200);
+    r.got.clear();
     EXPECT_EQ(win::ComposeWindow(w).GetPixel(10, 30), gfx::Rgb(0xFF, 0xFF, 0xFF));
     backend->SetNow(2000);
     Click(b.left + 10, b.top + 10);
@@ -161,7 +166,7 @@ TEST_F(FrameTest, SystemMenuClickOpensTheMenuWhoseItemCloses) {
     EXPECT_EQ(win::ComposeWindow(w).GetPixel(10, 30), kNavy);  // the item under the pointer
     Click(b.left + 30, b.top + 33);
     Drain();
-    EXPECT_EQ(r.Kinds(), (std::vector<MessageKind>{MessageKind::Close}));
+    EXPECT_EQ(r.Kinds(), (std::vector<MessageKind>{MessageKind::Close, MessageKind::Paint}));
 }
 
 TEST_F(FrameTest, MinimizeBoxTakesTheWindowOffTheScreen) {

@@ -69,7 +69,12 @@ TEST_F(InputTest, ClickActivatesAndBringsToFrontBeforeThePress) {
     Click(110, 110);  // a's part that b does not cover
     Drain();
     EXPECT_EQ(b.Kinds(), (std::vector<MessageKind>{MessageKind::Deactivate}));
-    EXPECT_EQ(a.Kinds(), (std::vector<MessageKind>{MessageKind::Activate, MessageKind::MouseDown, MessageKind::MouseUp}));
+    // Brought to the front, a paints the part that b covered: no copy of it was kept.
+    ASSERT_EQ(a.Kinds(), (std::vector<MessageKind>{MessageKind::Activate, MessageKind::MouseDown, MessageKind::MouseUp,
+                                                   MessageKind::Paint}));
+    const win::Rect covered = win::GetBounds(wb).Intersect(win::GetClientRectOnScreen(wa));
+    const win::Point origin = win::ClientToScreen(wa, {0, 0});
+    EXPECT_EQ(a.got[3].paintRect, covered.Offset(-origin.x, -origin.y));
     EXPECT_EQ(win::GetActiveWindow(), wa);
     EXPECT_EQ(win::WindowsInZOrder().front(), wa);
     EXPECT_EQ(win::WindowFromPoint({200, 200}), wa);

@@ -142,6 +142,7 @@ public:
             sw.bounds = b;
             byId_[SDL_GetWindowID(sw.sdl)] = w;
             if (!watch_.joinable()) StartWatch(X11ConnectionFd(sw.sdl));
+            if (const unsigned long x = X11WindowOf(sw.sdl)) byX11_[x] = w;
         }
         if (!sw.sdl) return;
         UpdateOwner(w, sw);
@@ -179,6 +180,7 @@ public:
         if (it == wins_.end()) return;
         if (it->second.sdl) {
             byId_.erase(SDL_GetWindowID(it->second.sdl));
+            std::erase_if(byX11_, [w](const auto& p) { return p.second == w; });
             SDL_DestroyWindow(it->second.sdl);
         }
         wins_.erase(it);
@@ -257,6 +259,13 @@ private:
         InputEvent e{InputEvent::Kind::MouseMove};
         e.pos = root_;
         e.shift = ShiftOf(SDL_GetModState());
+        Deliver(e);
+    }
+
+    void DeliverExpose(Window* w, const Rect& area) {
+        InputEvent e{InputEvent::Kind::Expose};
+        e.window = w;
+        e.area = area;
         Deliver(e);
     }
 
@@ -355,6 +364,14 @@ private:
         switch (ev.type) {
             case SDL_SYSWMEVENT: {
                 int x = 0, y = 0;
+                unsigned long xw = 0;
+                int ew = 0, eh = 0;
+                if (ExposedArea(ev.syswm.msg, &xw, &x, &y, &ew, &eh)) {
+                    x11Expose_ = true;  // the host's own expose events carry the area
+                    auto it = byX11_.find(xw);
+                    if (it != byX11_.end()) DeliverExpose(it->second, {x, y, x + ew, y + eh});
+                    break;
+                }
                 const X11Pointer kind = PointerRootPosition(ev.syswm.msg, &x, &y);
                 if (kind == X11Pointer::Other) break;
                 root_ = {x, y};
@@ -439,10 +456,13 @@ private:
                             Deliver(e);
                         }
                         break;
+                    // Nothing keeps the window's pixels: what the host shows again is painted again.
                     case SDL_WINDOWEVENT_EXPOSED:
+                        if (x11Expose_) break;
+                        [[fallthrough]];
                     case SDL_WINDOWEVENT_SIZE_CHANGED: {
                         const Rect b = GetBounds(w);
-                        Present(w, {0, 0, b.Width(), b.Height()});
+                        DeliverExpose(w, {0, 0, b.Width(), b.Height()});
                         break;
                     }
                     default: break;
@@ -456,6 +476,7 @@ private:
     Uint32 wakeEvent_;
     std::unordered_map<Window*, SdlWin> wins_;
     std::unordered_map<Uint32, Window*> byId_;
+    std::unordered_map<unsigned long, Window*> byX11_;
     std::map<HCURSOR, SDL_Cursor*> cursors_;
     Window* raised_ = nullptr;
     Point root_;
@@ -465,6 +486,7 @@ private:
     std::atomic<std::thread::id> waiter_{};  // the program's thread, which calls Wait
     std::thread watch_;        // of the display connection
     int stopFd_ = -1;          // ends the watch
+    bool x11Expose_ = false;  // the host sends its expose events through SDL_SYSWMEVENT
 };
 
 }  // namespace

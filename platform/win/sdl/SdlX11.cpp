@@ -136,4 +136,31 @@ void DisplayLost() {
     _exit(1);
 }
 
+bool ExposedArea(const SDL_SysWMmsg* msg, unsigned long* xwindow, int* x, int* y, int* w, int* h) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& e = msg->msg.x11.event;
+    if (e.type != Expose) return false;
+    *xwindow = e.xexpose.window;
+    *x = e.xexpose.x;
+    *y = e.xexpose.y;
+    *w = e.xexpose.width;
+    *h = e.xexpose.height;
+    return true;
+#else
+    (void)msg, (void)xwindow, (void)x, (void)y, (void)w, (void)h;
+    return false;
+#endif
+}
+
+unsigned long X11WindowOf(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    if (X11Info(window, &info)) return static_cast<unsigned long>(info.info.x11.window);
+#else
+    (void)window;
+#endif
+    return 0;
+}
+
 }  // namespace win

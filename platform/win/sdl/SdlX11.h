@@ -29,4 +29,11 @@ void EndProgramOnX11Error();
 // Ends the program: the message on standard error and exit code 1, without exit handlers.
 [[noreturn]] void DisplayLost();
 
+// An X11 Expose event: the host window it is for and the area it shows again, in that window's
+// coordinates. False for any other event.
+bool ExposedArea(const SDL_SysWMmsg* msg, unsigned long* xwindow, int* x, int* y, int* w, int* h);
+
+// The host window of an SDL window on X11, 0 elsewhere.
+unsigned long X11WindowOf(SDL_Window* window);
+
 }  // namespace win
