@@ -6,5 +6,5 @@ apt-get update
 apt-get install -y --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libsdl2-dev libfreetype-dev fonts-wine \
-  googletest libgtest-dev libgmock-dev libbenchmark-dev \
-  libx11-dev xvfb xdotool imagemagick x11-utils xauth openbox
+  googletest libgtest-dev libbenchmark-dev \
+  libx11-dev xvfb xdotool imagemagick x11-utils openbox
