@@ -55,8 +55,9 @@ struct Incoming {
 // What the frame does with the mouse while a button is down on it.
 enum class Track { None, Drag, Button, Menu };
 
-struct System {
-    std::unique_ptr<Backend> backend;
+// Everything that a reset re-creates from these initial values: a field added here is reset
+// with the rest.
+struct SystemState {
     std::vector<std::unique_ptr<Window>> windows;  // z-order, topmost first
     Window* active = nullptr;
     Window* focus = nullptr;
@@ -66,8 +67,7 @@ struct System {
     Window* trackWindow = nullptr;
     Point dragOffset;  // pointer position within the window when the drag began
 
-    std::mutex mutex;  // guards incoming and the quit request
-    std::deque<Incoming> incoming;
+    std::deque<Incoming> incoming;  // guarded by System::mutex, as are quit and quitCode
     bool quit = false;
     int quitCode = 0;
 
@@ -76,7 +76,6 @@ struct System {
     TimerId nextTimerId = 1;
 
     std::map<int, IdleHandler> idleHandlers;
-    int nextIdleId = 1;
     bool inIdle = false;
 
     HCURSOR cursor = nullptr;
@@ -91,6 +90,14 @@ struct System {
     MouseButton lastDownButton = MouseButton::None;
     std::uint64_t lastDownTime = 0;
     Point lastDownPos;
+};
+
+// What outlives a reset: the backend, the lock that other threads may be waiting on, and the
+// idle handlers' numbers, which modules that live on (a library's application) still hold.
+struct System : SystemState {
+    std::unique_ptr<Backend> backend;
+    std::mutex mutex;  // guards incoming and the quit request
+    int nextIdleId = 1;
 };
 
 System& Sys();
