@@ -1,9 +1,9 @@
 // The publisher's about box: ten lines that the four flag buttons switch among Danish, English,
 // German and Polish, an OK button and a home button, all drawn from strip pictures.
-// One unit for two builds: the about library (the default), and the level menu, which compiles it
-// with TWK_ABOUT_IN_MENU: there the box places itself under the menu's main window, plays the
-// menu's click sound and opens the menu's home-page form, and it has no catcher picture, no
-// player and no sound timer of its own.
+// One unit for two builds: Aboutu.cpp holds what both share, and each build adds one small file
+// of its own: AboutuLibrary.cpp for the about library (its catcher picture, player and sound timer,
+// and the export), AboutuMenu.cpp for the level menu (the box places itself under the menu's main
+// window, plays the menu's click sound and opens the menu's home-page form).
 #pragma once
 
 #include <cstdint>
@@ -50,7 +50,7 @@ public:
     void DenBoxMouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
     void DenBoxMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
     void Image1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
-    void Timer1Timer(vcl::TObject* Sender);
+    void Timer1Timer(vcl::TObject* Sender);  // the about library's build only
 
     // Returns the highlighted button, if any, to its normal look; no button is highlighted after.
     void RestoreAboutBox();
@@ -62,18 +62,34 @@ public:
 
 private:
     enum class Look { Normal, Hover, Pressed };
+    // The bindings of both builds, with the layout of one; each build's ClassInfo adds its own.
+    static vcl::FormClassInfo SharedClassInfo(const char* resource);
     // Copies the cell of a look from its strip picture onto the button; nothing for another Tag.
     void DrawLook(int tag, Look look);
-    void ClickSound();  // plays the click sound when the sound switch is on
+
+    // What each build does its own way.
+    void PlaceBox();      // at creation, after the cell rectangles are set
+    void ClickSound();    // plays the click sound when the sound switch is on
+    void ShowHomeForm();  // the home button's form, shown modally
 };
 
-extern TForm3* Form3;
+// The unit's globals with the values they have when the program is loaded, in one object so that
+// each run of the level menu's program block can start from them again. In the about library they
+// live as long as the library.
+struct AboutuGlobals {
+    TForm3* Form3 = nullptr;
+    // Tag of the button drawn in its hover look, 0 when none.
+    std::int16_t AboutHover = 0;
+    // Where a cell is drawn on a bar button and on the home button.
+    vcl::TRect FlagRect;
+    vcl::TRect HomeRect;
+};
+extern AboutuGlobals Aboutu;
 
-// Tag of the button drawn in its hover look, 0 when none.
-extern std::int16_t AboutHover;
-// Where a cell is drawn on a bar button and on the home button.
-extern vcl::TRect FlagRect;
-extern vcl::TRect HomeRect;
+extern TForm3*& Form3;
+extern std::int16_t& AboutHover;
+extern vcl::TRect& FlagRect;
+extern vcl::TRect& HomeRect;
 // The click-sound switch read when a button is pressed: the library's own switch, set by
 // SHOWABOUTTWK and cleared by the box's timer; in the level menu, the program's switch.
-extern bool SoundOn;
+extern bool& SoundOn;

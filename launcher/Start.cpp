@@ -6,7 +6,19 @@
 
 using vcl::Application;
 
+namespace {
+
+// The program block may run more than once in one process (the test kit runs it in-process), so
+// each unit's globals are made anew, with the values they have when the program is loaded.
+void ResetProgramState() {
+    Unit2 = Unit2Globals{};
+    Startu = StartuGlobals{};
+}
+
+}  // namespace
+
 int StartMain(int argc, char** argv) {
+    ResetProgramState();
     vcl::SetCommandLine(argc, argv);
     vcl::InitModule();
 

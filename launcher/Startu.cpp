@@ -8,14 +8,16 @@
 
 using namespace vcl;
 
-TForm1* Form1 = nullptr;
-std::array<ShortString, 6> LangTexts;
-std::array<ShortString, 5> LangCodes;
-int CurrentFrame = 1;
-int FrameCount = 10;
-int CellHeight = 39;
-int CellWidth = 39;
-bool PaintedOnce = false;
+StartuGlobals Startu;
+
+TForm1*& Form1 = Startu.Form1;
+std::array<ShortString, 6>& LangTexts = Startu.LangTexts;
+std::array<ShortString, 5>& LangCodes = Startu.LangCodes;
+int& CurrentFrame = Startu.CurrentFrame;
+int& FrameCount = Startu.FrameCount;
+int& CellHeight = Startu.CellHeight;
+int& CellWidth = Startu.CellWidth;
+bool& PaintedOnce = Startu.PaintedOnce;
 
 namespace {
 

@@ -43,16 +43,30 @@ private:
     void CopyWholeStrip();
 };
 
-extern TForm1* Form1;
+// The unit's globals with the values they have when the program is loaded, in one object so that
+// each run of the program block can start from them again.
+struct StartuGlobals {
+    TForm1* Form1 = nullptr;
 
-// Indexed by the language number Lang (1 Danish, 2 English, 3 German, 4 Polish); entry 0 unused.
-// LangTexts[5] is the information text. Both are filled when the screen is created.
-extern std::array<vcl::ShortString, 6> LangTexts;
-extern std::array<vcl::ShortString, 5> LangCodes;
+    // Indexed by the language number Lang (1 Danish, 2 English, 3 German, 4 Polish); entry 0
+    // unused. LangTexts[5] is the information text. Both are filled when the screen is created.
+    std::array<vcl::ShortString, 6> LangTexts;
+    std::array<vcl::ShortString, 5> LangCodes;
 
-// The information strip's animation.
-extern int CurrentFrame;  // the cell drawn at the next step, 1..FrameCount
-extern int FrameCount;
-extern int CellHeight;
-extern int CellWidth;
-extern bool PaintedOnce;  // the whole strip has been copied onto the paint box in this run
+    // The information strip's animation.
+    int CurrentFrame = 1;  // the cell drawn at the next step, 1..FrameCount
+    int FrameCount = 10;
+    int CellHeight = 39;
+    int CellWidth = 39;
+    bool PaintedOnce = false;  // the whole strip has been copied onto the paint box in this run
+};
+extern StartuGlobals Startu;
+
+extern TForm1*& Form1;
+extern std::array<vcl::ShortString, 6>& LangTexts;
+extern std::array<vcl::ShortString, 5>& LangCodes;
+extern int& CurrentFrame;
+extern int& FrameCount;
+extern int& CellHeight;
+extern int& CellWidth;
+extern bool& PaintedOnce;

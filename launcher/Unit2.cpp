@@ -4,8 +4,10 @@
 
 using namespace vcl;
 
-TForm2* Form2 = nullptr;
-ShortString CdDrive;
+Unit2Globals Unit2;
+
+TForm2*& Form2 = Unit2.Form2;
+ShortString& CdDrive = Unit2.CdDrive;
 
 const FormClassInfo& TForm2::ClassInfo() {
     static const FormClassInfo info{

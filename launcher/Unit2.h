@@ -17,7 +17,14 @@ public:
     void Timer1Timer(vcl::TObject* Sender);
 };
 
-extern TForm2* Form2;
+// The unit's globals with the values they have when the program is loaded, in one object so that
+// each run of the program block can start from them again.
+struct Unit2Globals {
+    TForm2* Form2 = nullptr;
+    // The drive letter of START's own path, taken unchanged: the CD's drive.
+    vcl::ShortString CdDrive;
+};
+extern Unit2Globals Unit2;
 
-// The drive letter of START's own path, taken unchanged: the CD's drive.
-extern vcl::ShortString CdDrive;
+extern TForm2*& Form2;
+extern vcl::ShortString& CdDrive;

@@ -8,9 +8,11 @@
 
 using namespace vcl;
 
-TCopyForm* CopyForm = nullptr;
-bool CopyError = false;
-ShortString CopyTarget;
+CopyuGlobals Copyu;
+
+TCopyForm*& CopyForm = Copyu.CopyForm;
+bool& CopyError = Copyu.CopyError;
+ShortString& CopyTarget = Copyu.CopyTarget;
 
 namespace {
 

@@ -40,9 +40,17 @@ private:
     void CopyFailed(vcl::TUntypedFile& from, vcl::TUntypedFile& to);
 };
 
-extern TCopyForm* CopyForm;
+// The unit's globals with the values they have when the program is loaded, in one object so that
+// each run of the program block can start from them again.
+struct CopyuGlobals {
+    TCopyForm* CopyForm = nullptr;
+    // Set when the last file's copy failed; the copy driver stops on it.
+    bool CopyError = false;
+    // The target path of the file being copied, or of the last one copied.
+    vcl::ShortString CopyTarget;
+};
+extern CopyuGlobals Copyu;
 
-// Set when the last file's copy failed; the copy driver stops on it.
-extern bool CopyError;
-// The target path of the file being copied, or of the last one copied.
-extern vcl::ShortString CopyTarget;
+extern TCopyForm*& CopyForm;
+extern bool& CopyError;
+extern vcl::ShortString& CopyTarget;

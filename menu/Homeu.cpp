@@ -6,7 +6,9 @@
 
 using namespace vcl;
 
-THomeForm* HomeForm = nullptr;
+HomeuGlobals Homeu;
+
+THomeForm*& HomeForm = Homeu.HomeForm;
 
 namespace {
 // The pointing hand that the main window registers from its cursor resource.

@@ -21,4 +21,11 @@ public:
     void BitBtn1Click(vcl::TObject* Sender);
 };
 
-extern THomeForm* HomeForm;
+// The unit's global with its value when the program is loaded, in one object so that each run
+// of the program block can start from it again.
+struct HomeuGlobals {
+    THomeForm* HomeForm = nullptr;
+};
+extern HomeuGlobals Homeu;
+
+extern THomeForm*& HomeForm;

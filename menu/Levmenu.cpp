@@ -15,21 +15,14 @@ using vcl::Application;
 namespace {
 
 // The program block may run more than once in one process (the test kit runs it in-process), so
-// the units' globals start each run from the values they have when the program is loaded.
+// each unit's globals are made anew, with the values they have when the program is loaded.
 void ResetProgramState() {
-    Splash = nullptr;
-    Main = nullptr;
-    Readform = nullptr;
-    HomeForm = nullptr;
-    CdDrive = vcl::ShortString();
-    SoundOn = false;
-    CurrentGame = 0;
-    LevelDir = vcl::ShortString();
-    LevelName = vcl::ShortString();
-    MenuHover = 0;
-    for (int i = 0; i < 5; ++i) MenuSource[i] = MenuDest[i] = vcl::TRect{};
-    ReadHover = 0;
-    OkRect = vcl::TRect{};
+    Splashu = SplashuGlobals{};
+    Mainu = MainuGlobals{};
+    Readu = ReaduGlobals{};
+    Homeu = HomeuGlobals{};
+    Aboutu = AboutuGlobals{};
+    Copyu = CopyuGlobals{};
 }
 
 }  // namespace

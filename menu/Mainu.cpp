@@ -10,17 +10,17 @@
 
 using namespace vcl;
 
-TMain* Main = nullptr;
+MainuGlobals Mainu;
 
-ShortString CdDrive;
-bool SoundOn = false;
-std::int16_t CurrentGame = 0;
-ShortString LevelDir;
-ShortString LevelName;
-
-int MenuHover = 0;
-TRect MenuSource[5];
-TRect MenuDest[5];
+TMain*& Main = Mainu.Main;
+ShortString& CdDrive = Mainu.CdDrive;
+bool& SoundOn = Mainu.SoundOn;
+std::int16_t& CurrentGame = Mainu.CurrentGame;
+ShortString& LevelDir = Mainu.LevelDir;
+ShortString& LevelName = Mainu.LevelName;
+int& MenuHover = Mainu.MenuHover;
+TRect (&MenuSource)[5] = Mainu.MenuSource;
+TRect (&MenuDest)[5] = Mainu.MenuDest;
 
 namespace {
 

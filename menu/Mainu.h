@@ -65,23 +65,39 @@ private:
     void LoadLevelList(int game);
 };
 
-extern TMain* Main;
+// The unit's globals with the values they have when the program is loaded. They live in one
+// object so that each run of the program block can start from these values again.
+struct MainuGlobals {
+    TMain* Main = nullptr;
 
-// Program-wide state of the menu, set by the main window.
-extern vcl::ShortString CdDrive;   // the CD's drive letter, empty when the argument is too short
-extern bool SoundOn;               // the click sound is on
-extern std::int16_t CurrentGame;   // 1..5, or 0 while no game is chosen
-extern vcl::ShortString LevelDir;  // CdDrive and the folder literal of CurrentGame, ending in "\"
-extern vcl::ShortString LevelName; // base name of the level entry chosen last
+    // Program-wide state of the menu, set by the main window.
+    vcl::ShortString CdDrive;      // the CD's drive letter, empty when the argument is too short
+    bool SoundOn = false;          // the click sound is on
+    std::int16_t CurrentGame = 0;  // 1..5, or 0 while no game is chosen
+    vcl::ShortString LevelDir;     // CdDrive and the folder literal of CurrentGame, ending in "\"
+    vcl::ShortString LevelName;    // base name of the level entry chosen last
+
+    // The menu bar: the item lit in its hover look (0 none), and each item's rectangle in the
+    // strip pictures and on its paint box, by Tag.
+    int MenuHover = 0;
+    vcl::TRect MenuSource[5];
+    vcl::TRect MenuDest[5];
+};
+extern MainuGlobals Mainu;
+
+// The globals by their own names.
+extern TMain*& Main;
+extern vcl::ShortString& CdDrive;
+extern bool& SoundOn;
+extern std::int16_t& CurrentGame;
+extern vcl::ShortString& LevelDir;
+extern vcl::ShortString& LevelName;
+extern int& MenuHover;
+extern vcl::TRect (&MenuSource)[5];
+extern vcl::TRect (&MenuDest)[5];
 
 // The menu bar's items by Tag. HELP lies outside the bar and is never seen.
 constexpr int HelpItem = 1, AboutItem = 2, InfoItem = 3, ExitItem = 4;
-
-// The menu bar: the item lit in its hover look (0 none), and each item's rectangle in the strip
-// pictures and on its paint box, by Tag.
-extern int MenuHover;
-extern vcl::TRect MenuSource[5];
-extern vcl::TRect MenuDest[5];
 
 // The folder literal of a game (":\LEVELS\C_AND_C\" for game 1), appended to CdDrive; empty for
 // any other number.

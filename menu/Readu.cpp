@@ -4,9 +4,11 @@
 
 using namespace vcl;
 
-TReadform* Readform = nullptr;
-int ReadHover = 0;
-TRect OkRect;
+ReaduGlobals Readu;
+
+TReadform*& Readform = Readu.Readform;
+int& ReadHover = Readu.ReadHover;
+TRect& OkRect = Readu.OkRect;
 
 const FormClassInfo& TReadform::ClassInfo() {
     static const FormClassInfo info{

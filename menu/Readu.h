@@ -29,6 +29,15 @@ private:
     void DrawLook(vcl::TImage* look);
 };
 
-extern TReadform* Readform;
-extern int ReadHover;        // 1 while the button shows its hover look
-extern vcl::TRect OkRect;    // the part of each OK picture that makes the button
+// The unit's globals with the values they have when the program is loaded, in one object so that
+// each run of the program block can start from them again.
+struct ReaduGlobals {
+    TReadform* Readform = nullptr;
+    int ReadHover = 0;       // 1 while the button shows its hover look
+    vcl::TRect OkRect;       // the part of each OK picture that makes the button
+};
+extern ReaduGlobals Readu;
+
+extern TReadform*& Readform;
+extern int& ReadHover;
+extern vcl::TRect& OkRect;

@@ -5,7 +5,9 @@
 
 using namespace vcl;
 
-TSplash* Splash = nullptr;
+SplashuGlobals Splashu;
+
+TSplash*& Splash = Splashu.Splash;
 
 bool LaunchArgumentValid(int paramCount, std::string_view firstArgument) {
     if (paramCount < 1) return false;

@@ -18,7 +18,14 @@ public:
     void Timer1Timer(vcl::TObject* Sender);
 };
 
-extern TSplash* Splash;
+// The unit's global with its value when the program is loaded, in one object so that each run
+// of the program block can start from it again.
+struct SplashuGlobals {
+    TSplash* Splash = nullptr;
+};
+extern SplashuGlobals Splashu;
+
+extern TSplash*& Splash;
 
 // The launch check: the command line's first word begins with the launch token, compared byte for
 // byte (an argument shorter than the token never matches).

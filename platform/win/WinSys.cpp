@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "HeadlessBackend.h"
 #include "WinSysState.h"
@@ -120,29 +121,14 @@ Backend& CurrentBackend() { return Be(); }
 void ResetWindowSystem() {
     System& s = Sys();
     std::lock_guard pushLock(s.pushMutex);
-    s.pushList.clear();
-    s.pushDeadline.reset();
     for (auto& w : s.windows)
         if (s.backend) s.backend->WindowDestroyed(w.get());
-    s.windows.clear();
-    s.active = s.focus = s.capture = nullptr;
-    s.track = Track::None;
-    s.trackWindow = nullptr;
+    // The old state is destroyed after the lock is left: its windows and handlers go with it.
+    SystemState old;
     {
         std::lock_guard lock(s.mutex);
-        s.incoming.clear();
-        s.quit = false;
-        s.quitCode = 0;
+        old = std::exchange(static_cast<SystemState&>(s), SystemState{});
     }
-    s.ready.clear();
-    s.timers.clear();
-    s.nextTimerId = 1;
-    s.idleHandlers.clear();
-    s.inIdle = false;
-    s.cursor = nullptr;
-    s.buttons = 0;
-    s.lastDownValid = false;
-    s.lastDownWindow = nullptr;
 }
 
 void InstallBackend(std::unique_ptr<Backend> backend) {

@@ -60,8 +60,9 @@ struct Incoming {
 // What the frame does with the mouse while a button is down on it.
 enum class Track { None, Drag, Button, Menu };
 
-struct System {
-    std::unique_ptr<Backend> backend;
+// Everything that a reset re-creates from these initial values: a field added here is reset
+// with the rest.
+struct SystemState {
     std::vector<std::unique_ptr<Window>> windows;  // z-order, topmost first
     Window* active = nullptr;
     Window* focus = nullptr;
@@ -71,8 +72,7 @@ struct System {
     Window* trackWindow = nullptr;
     Point dragOffset;  // pointer position within the window when the drag began
 
-    std::mutex mutex;  // guards incoming and the quit request
-    std::deque<Incoming> incoming;
+    std::deque<Incoming> incoming;  // guarded by System::mutex, as are quit and quitCode
     bool quit = false;
     int quitCode = 0;
 
@@ -81,23 +81,17 @@ struct System {
     TimerId nextTimerId = 1;
 
     std::map<int, IdleHandler> idleHandlers;
-    int nextIdleId = 1;
     bool inIdle = false;
 
     HCURSOR cursor = nullptr;
 
-    // Pushing to the host. The program's thread hands pixels over into each window's screen;
-    // whatever is not pushed within the push interval is pushed by the presenter thread, so
-    // that drawing reaches the screen while the program blocks outside its loop. The mutex
-    // guards the screens, the push list and every call into the backend's windows (recursive:
-    // a backend may end the process from such a call, and the exit handler pushes no more but
-    // closes the host under it).
-    std::recursive_mutex pushMutex;
-    std::condition_variable_any presenterWake;
+    // Pushing to the host (System::pushMutex guards these). The program's thread hands pixels
+    // over into each window's screen; whatever is not pushed within the push interval is pushed
+    // by the presenter thread, so that drawing reaches the screen while the program blocks
+    // outside its loop.
     std::vector<Window*> pushList;  // windows with something handed over or to hand over
     std::chrono::steady_clock::time_point lastPush{};
     std::optional<std::chrono::steady_clock::time_point> pushDeadline;  // the presenter's
-    bool presenterRunning = false;
 
     unsigned buttons = 0;  // ShiftLeft/Right/Middle held
     // The last press, for double-clicks.
@@ -106,6 +100,21 @@ struct System {
     MouseButton lastDownButton = MouseButton::None;
     std::uint64_t lastDownTime = 0;
     Point lastDownPos;
+};
+
+// What outlives a reset: the backend, the locks that other threads may be waiting on, the
+// presenter thread, and the idle handlers' numbers, which modules that live on (a library's
+// application) still hold.
+struct System : SystemState {
+    std::unique_ptr<Backend> backend;
+    std::mutex mutex;  // guards incoming and the quit request
+    // Guards the windows' screens, the push list and every call into the backend's windows
+    // (recursive: a backend may end the process from such a call, and the exit handler pushes
+    // no more but closes the host under it).
+    std::recursive_mutex pushMutex;
+    std::condition_variable_any presenterWake;
+    bool presenterRunning = false;  // the thread lives as long as the process
+    int nextIdleId = 1;
 };
 
 System& Sys();

@@ -203,6 +203,64 @@ TEST(Program, FormsAreCreatedInOrderAndOwnedByTheApplication) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(forms[i], expected[i]) << i;
 }
 
+// The test kit runs the block more than once in one process: a second run must not see what the
+// first left in any unit. A refused launch makes no form but the splash, so every other global
+// still holds its value from the start of the run when the refusal box shows.
+TEST(Program, ASecondRunStartsFromTheLoadedValues) {
+    CdFixture cd;
+    cd.StandardCd();
+    {
+        testkit::Program first;
+        StartMenu(first, cd);
+        // Whatever a run may leave behind: forms, copy state, hover and cell rectangles.
+        first.Call([] {
+            SoundOn = true;
+            CurrentGame = 3;
+            LevelDir = "E:\\LEVELS\\DOOM\\";
+            LevelName = "ASHES";
+            MenuHover = InfoItem;
+            MenuSource[1] = MenuDest[1] = vcl::Rect(1, 2, 3, 4);
+            ReadHover = 1;
+            OkRect = vcl::Rect(0, 0, 46, 30);
+            CopyError = true;
+            CopyTarget = "C:\\GAMES\\ASHES.WAD";
+            AboutHover = 4;
+            FlagRect = vcl::Rect(0, 0, 44, 33);
+            HomeRect = vcl::Rect(0, 0, 120, 40);
+        });
+        first.Key(win::VK_F4, win::ShiftAlt);
+        ASSERT_TRUE(first.WaitFinished());
+    }
+
+    testkit::Program second;
+    second.Start(LevmenuMain, {}, cd.Env());
+    ASSERT_TRUE(Shown(second, "Error"));
+    second.Call([] {
+        EXPECT_NE(Splash, nullptr);
+        EXPECT_EQ(Main, nullptr);
+        EXPECT_EQ(Readform, nullptr);
+        EXPECT_EQ(HomeForm, nullptr);
+        EXPECT_EQ(Form3, nullptr);
+        EXPECT_EQ(CopyForm, nullptr);
+        EXPECT_EQ(CdDrive.str(), "");
+        EXPECT_FALSE(SoundOn);
+        EXPECT_EQ(CurrentGame, 0);
+        EXPECT_EQ(LevelDir.str(), "");
+        EXPECT_EQ(LevelName.str(), "");
+        EXPECT_EQ(MenuHover, 0);
+        EXPECT_TRUE(MenuSource[1] == vcl::TRect{} && MenuDest[1] == vcl::TRect{});
+        EXPECT_EQ(ReadHover, 0);
+        EXPECT_TRUE(OkRect == vcl::TRect{});
+        EXPECT_FALSE(CopyError);
+        EXPECT_EQ(CopyTarget.str(), "");
+        EXPECT_EQ(AboutHover, 0);
+        EXPECT_TRUE(FlagRect == vcl::TRect{});
+        EXPECT_TRUE(HomeRect == vcl::TRect{});
+    });
+    ConfirmBox(second);
+    ASSERT_TRUE(second.WaitFinished());
+}
+
 TEST(Program, ClosingTheMainWindowEndsTheProgram) {
     CdFixture cd;
     cd.StandardCd();
