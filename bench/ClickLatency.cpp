@@ -17,23 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "RunLoop.h"
 #include "Services.h"
 #include "WinSys.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The program's loop until the deadline: it runs the timers that close the output.
-void RunFor(double seconds) {
-    std::thread quit([seconds] {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        win::PostQuitMessage(0);
-    });
-    win::Message m;
-    while (win::GetMessage(m)) win::DispatchMessage(m);
-    quit.join();
-}
 
 // Milliseconds from Play until the queued sound has begun to drain, or -1.
 double Play(win::WaveDevice& sound) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "RunLoop.h"
 #include "Services.h"
 #include "WinSys.h"
 
@@ -56,17 +57,6 @@ long WakeUps() {
     }
     ::closedir(d);
     return sum;
-}
-
-// The program's loop, for that many seconds of real time.
-void RunFor(double seconds) {
-    std::thread quit([seconds] {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        win::PostQuitMessage(0);
-    });
-    win::Message m;
-    while (win::GetMessage(m)) win::DispatchMessage(m);
-    quit.join();
 }
 
 struct Usage {
