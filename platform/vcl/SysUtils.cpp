@@ -13,8 +13,11 @@
 
 namespace vcl {
 
-long Round(double x) { return static_cast<long>(std::nearbyint(x)); }
-long Round(long double x) { return static_cast<long>(std::nearbyintl(x)); }
+// lrint rounds in the current mode, which no module changes from the default (nearest, halves to
+// even); unlike nearbyint it need not save and restore the floating-point state, and the copy
+// rounds once a block.
+long Round(double x) { return std::lrint(x); }
+long Round(long double x) { return std::lrintl(x); }
 
 std::string Format(const char* pattern, std::string_view arg) {
     std::string p(pattern);
