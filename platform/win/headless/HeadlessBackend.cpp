@@ -3,8 +3,6 @@
 
 #include <charconv>
 #include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
 
