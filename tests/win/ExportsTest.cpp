@@ -134,4 +134,17 @@ TEST(ExportsTest, TheLibraryExportsItsInterfaceAlone) {
     }
 }
 
+// A program that loads and unloads a library of the system (TWKRUN.DLL) keeps the window system:
+// its threads and exit handlers must not outlive its code.
+TEST(ExportsTest, TheLibraryIsNeverUnloaded) {
+    const std::string cmd = std::string("readelf --dynamic '") + TWKWIN_LIBRARY + "'";
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        EXPECT_EQ(::pclose(p), 0);
+    }
+    EXPECT_TRUE(std::regex_search(out, std::regex(R"(FLAGS_1\)\s+Flags:.*\bNODELETE\b)"))) << out;
+}
+
 }  // namespace
