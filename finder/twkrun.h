@@ -13,7 +13,10 @@
  * disk; "cdrom:/folder[:LABEL]", a CD-ROM drive), "absent" or "nomedia" (a drive without a
  * medium); "%XX" stands for any byte. Without the setting, C: is the user's home folder; and a
  * program whose own folder no drive maps gets that folder as a CD-ROM drive under the first free
- * letter from D:. Name every letter from D: to Z: that must not be searched "absent".
+ * letter from D:. Name every letter from D: to Z: that must not be searched "absent". A value
+ * that a setting does not take (an entry of another form, a code page other than the two, a
+ * settings file that cannot be read) ends the calling program with a message on standard error
+ * that names the setting, and exit code 1: check the settings before the first call.
  *
  * Current drive. It is tried first, and it is the drive of the calling program's working folder
  * at the moment of each call (chdir into a drive's folder before the call to choose it). A working

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <set>
@@ -72,11 +71,6 @@ Cache& TheCache() {
 }
 
 }  // namespace
-
-std::string FontDirectory() {
-    if (const char* dir = std::getenv("TWK_FONTDIR"); dir && *dir) return dir;
-    return "/usr/share/wine/fonts";
-}
 
 std::shared_ptr<const Font> Font::Get(const FontSpec& spec) {
     const std::string dir = FontDirectory();

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+// gfx is compiled into the window system's shared library; what the modules call of it is
+// exported with the window system's interface (the rest stays inside, hidden).
+#define TWKGFX_API __attribute__((visibility("default")))
+
 namespace gfx {
 
 // 0xAARRGGBB, alpha always 0xFF in surfaces (same layout as SDL's ARGB8888).
@@ -34,14 +38,14 @@ struct Rect {
     constexpr bool Empty() const { return right <= left || bottom <= top; }
     constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     constexpr Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    Rect Intersect(const Rect& o) const;
-    Rect Union(const Rect& o) const;  // an empty side is ignored
+    TWKGFX_API Rect Intersect(const Rect& o) const;
+    TWKGFX_API Rect Union(const Rect& o) const;  // an empty side is ignored
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // A 32-bit pixel buffer. Every drawing operation takes a clip rectangle in the surface's own
 // coordinates; nothing is drawn outside it or outside the surface.
-class Surface {
+class TWKGFX_API Surface {
 public:
     Surface() = default;
     Surface(int width, int height, Pixel fill = Rgb(0, 0, 0));
@@ -75,10 +79,10 @@ struct Bitmap {
     Surface pixels;
     int bitsPerPixel = 8;
 };
-std::optional<Bitmap> LoadBmp(std::span<const std::uint8_t> data, std::string* error = nullptr);
+TWKGFX_API std::optional<Bitmap> LoadBmp(std::span<const std::uint8_t> data, std::string* error = nullptr);
 // 24-bit BMP of a surface, for screenshots that people open.
-std::vector<std::uint8_t> EncodeBmp(const Surface& s);
-bool SaveBmp(const Surface& s, const std::string& hostPath);
+TWKGFX_API std::vector<std::uint8_t> EncodeBmp(const Surface& s);
+TWKGFX_API bool SaveBmp(const Surface& s, const std::string& hostPath);
 
 // A monochrome pointer (Windows .CUR with a 1-bit image, or a 32x32 AND/XOR pair).
 struct CursorImage {
@@ -87,16 +91,16 @@ struct CursorImage {
     std::vector<std::uint8_t> andMask;  // 1 bit a pixel, rows top-down, width/8 bytes a row
     std::vector<std::uint8_t> xorMask;
 };
-std::optional<CursorImage> LoadCur(std::span<const std::uint8_t> data, std::string* error = nullptr);
+TWKGFX_API std::optional<CursorImage> LoadCur(std::span<const std::uint8_t> data, std::string* error = nullptr);
 
 // Windows .ICO: the first image, as pixels (the AND mask turned into the given background).
-std::optional<Surface> LoadIco(std::span<const std::uint8_t> data, Pixel background, std::string* error = nullptr);
+TWKGFX_API std::optional<Surface> LoadIco(std::span<const std::uint8_t> data, Pixel background, std::string* error = nullptr);
 
 // 8-bit text in a Windows ANSI code page (1250 or 1252) and its Unicode form.
-char32_t AnsiToUnicode(unsigned char c, int codePage);
-std::string AnsiToUtf8(std::string_view ansi, int codePage);
+TWKGFX_API char32_t AnsiToUnicode(unsigned char c, int codePage);
+TWKGFX_API std::string AnsiToUtf8(std::string_view ansi, int codePage);
 // Characters the code page cannot hold become '?'; *lossless is cleared when that happens.
-std::string Utf8ToAnsi(std::string_view utf8, int codePage, bool* lossless = nullptr);
+TWKGFX_API std::string Utf8ToAnsi(std::string_view utf8, int codePage, bool* lossless = nullptr);
 
 // A font as the class library names it: face, character height in pixels (the positive cell
 // height less internal leading, as a negative Delphi Height gives it), bold, code page.
@@ -111,7 +115,7 @@ struct FontSpec {
 // Bitmap faces from fonts-wine ("MS Sans Serif" at 8, 10, 12 points and "System") in the
 // character set of the code page; other sizes from a scalable face. Bold is synthesised by
 // drawing each glyph twice, one pixel apart, as the desktop of that era did.
-class Font {
+class TWKGFX_API Font {
 public:
     static std::shared_ptr<const Font> Get(const FontSpec& spec);  // cached; never null
     virtual ~Font() = default;
@@ -124,7 +128,8 @@ public:
     virtual const FontSpec& Spec() const = 0;
 };
 
-// Where the font files live; fonts-wine's folder unless TWK_FONTDIR says otherwise.
-std::string FontDirectory();
+// Where the font files live; fonts-wine's folder unless TWK_FONTDIR says otherwise. Defined by
+// the window system beside its other settings (a folder that does not exist ends the program).
+TWKGFX_API std::string FontDirectory();
 
 }  // namespace gfx

@@ -64,10 +64,7 @@ char32_t UnicodeUpper(char32_t u) {
 }  // namespace
 
 int AnsiCodePage() {
-    if (auto s = GetSetting("TWK_CODEPAGE")) {
-        const int cp = std::atoi(s->c_str());
-        if (IsSupported(cp)) return cp;
-    }
+    if (auto s = detail::ChoiceSetting("TWK_CODEPAGE", {"1252", "1250"})) return std::atoi(s->c_str());
     if (IsSupported(declaredCodePage)) return declaredCodePage;
     return CodePageOfLocale();
 }

@@ -180,10 +180,10 @@ void ParseTable(std::string_view text, Table& t) {
         const int i = entry.size() >= 2 && entry[1] == '=' ? IndexOf(entry[0]) : -1;
         std::optional<Drive> d;
         if (i >= 0) d = ParseEntry(Trim(std::string_view(entry).substr(2)), static_cast<char>('A' + i));
-        if (!d) {
-            std::fprintf(stderr, "TWK_DRIVES: ignoring \"%s\"\n", entry.c_str());
-            continue;
-        }
+        if (!d)
+            detail::BadSetting("TWK_DRIVES", entry,
+                               "entries L=SPEC separated by ;, L a drive letter and SPEC one of /folder, "
+                               "fixed:/folder[:LABEL], cdrom:/folder[:LABEL], absent, nomedia");
         t.drives[static_cast<std::size_t>(i)] = *d;
         t.named[static_cast<std::size_t>(i)] = true;
     }

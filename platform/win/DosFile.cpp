@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -55,17 +56,22 @@ unsigned errorMode = 0;
 
 // For end-to-end tests only: TWK_TEST_READ_STALL_MS makes every read after a file's first block
 // wait that long, as a slow CD does, so that a test can look at the screen meanwhile. Read from
-// the environment alone; unset, nothing is hooked.
-FaultHook StallFromEnvironment() {
-    const char* v = std::getenv("TWK_TEST_READ_STALL_MS");
-    const long ms = v ? std::strtol(v, nullptr, 10) : 0;
-    if (ms <= 0) return nullptr;
+// the settings when the library loads; unset or 0, nothing is hooked.
+FaultHook StallFromSetting() {
+    const auto v = GetSetting("TWK_TEST_READ_STALL_MS");
+    long ms = 0;
+    if (v && !v->empty()) {
+        const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), ms);
+        if (ec != std::errc() || end != v->data() + v->size() || ms < 0 || ms > 60000)
+            detail::BadSetting("TWK_TEST_READ_STALL_MS", *v, "milliseconds from 0 to 60000");
+    }
+    if (ms == 0) return nullptr;
     return [ms](IoOp op, const std::string&, std::int64_t offset) {
         if (op == IoOp::Read && offset > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return 0;
     };
 }
-FaultHook faultHook = StallFromEnvironment();
+FaultHook faultHook = StallFromSetting();
 
 // The files this process holds open, so that a file is never emptied while it is being read,
 // whichever drive letter or link leads to it.

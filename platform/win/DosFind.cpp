@@ -44,6 +44,8 @@ bool IsSystemFile(const struct stat& st) {
         const auto semi = rest.find(';');
         const std::string path(rest.substr(0, semi));
         rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
+        if (!path.empty() && path[0] != '/')
+            detail::BadSetting("TWK_SYSFILES", *list, "absolute host paths separated by ;");
         struct stat s {};
         if (!path.empty() && ::stat(path.c_str(), &s) == 0 && s.st_dev == st.st_dev && s.st_ino == st.st_ino)
             return true;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,5 +80,13 @@ std::string CurrentDosDir(char letter);  // "\A\B" or ""
 // ---- Errors ---------------------------------------------------------------------------------
 int DosErrorOf(PathError e);  // for opening and searching
 int DosErrorOfErrno(int err);
+
+// ---- Settings -------------------------------------------------------------------------------
+// A value of a setting that the system cannot use ends the program, with a message naming the
+// setting, where it came from and what it accepts: running on with a default would hide the
+// mistake (a misspelt backend once ran headless, with no window at all). Exit code 1.
+[[noreturn]] void BadSetting(std::string_view name, std::string_view value, std::string_view accepted);
+// A setting that takes one of a few words, spelt exactly: nullopt when unset or empty.
+std::optional<std::string> ChoiceSetting(std::string_view name, std::initializer_list<std::string_view> accepted);
 
 }  // namespace dos::detail

@@ -45,7 +45,12 @@ std::optional<std::string> HostOfProfile(std::string_view file) {
 }  // namespace
 
 std::string WindowsDirectoryHost() {
-    if (auto dir = GetSetting("TWK_WINDIR"); dir && !dir->empty()) return *dir;
+    if (auto dir = GetSetting("TWK_WINDIR"); dir && !dir->empty()) {
+        struct stat st {};
+        if (::stat(dir->c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            detail::BadSetting("TWK_WINDIR", *dir, "an existing folder (the Windows directory, holding SYSTEM.INI)");
+        return *dir;
+    }
     std::string base;
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') {
         base = x;

@@ -44,7 +44,7 @@ TWKWIN_API void SetShellInterceptor(ShellInterceptor interceptor);
 // ---- Wave audio -----------------------------------------------------------------------------
 // Opens a RIFF WAVE file (or no file: the device alone). Plays from the current position without
 // waiting. On a host without audio output the device still opens and plays silently.
-class WaveDevice {
+class TWKWIN_API WaveDevice {
 public:
     virtual ~WaveDevice() = default;
     virtual void Play() = 0;

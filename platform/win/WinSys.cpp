@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "DosInternal.h"
 #include "HeadlessBackend.h"
 #include "WinSysState.h"
 #include "sdl/SdlBackend.h"
@@ -70,7 +71,7 @@ public:
     void Wake() override { inner_.Wake(); }
     void WindowChanged(Window* w) override {
         if (IsVisible(w)) {
-            std::fprintf(stderr, "twkwin: cannot show a window: %s (set DISPLAY)\n", why_.c_str());
+            std::fprintf(stderr, "twkwin: cannot show a window: %s\n", why_.c_str());
             std::exit(1);
         }
         inner_.WindowChanged(w);
@@ -87,12 +88,11 @@ private:
 };
 
 std::unique_ptr<Backend> CreateDefaultBackend() {
-    const char* choice = std::getenv("TWK_BACKEND");
-    std::string kind = choice ? choice : "";
+    std::string kind = dos::detail::ChoiceSetting("TWK_BACKEND", {"sdl", "headless"}).value_or("");
     if (kind.empty()) {
         const char* x = std::getenv("DISPLAY");
         const char* wl = std::getenv("WAYLAND_DISPLAY");
-        if (!(x && *x) && !(wl && *wl)) return std::make_unique<NoDisplayBackend>("no display is set");
+        if (!(x && *x) && !(wl && *wl)) return std::make_unique<NoDisplayBackend>("no display is set (set DISPLAY)");
         kind = "sdl";
     }
     if (kind == "sdl") {

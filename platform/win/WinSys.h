@@ -89,7 +89,7 @@ struct Message {
 };
 
 // A module's receiver of messages: each module's class library implements one.
-class WindowClient {
+class TWKWIN_API WindowClient {
 public:
     virtual void HandleMessage(const Message& m) = 0;
 
@@ -218,7 +218,7 @@ struct InputEvent {
 };
 
 // The narrow seam: a backend supplies pixels on a screen, input, a clock and a wait.
-class Backend {
+class TWKWIN_API Backend {
 public:
     virtual ~Backend() = default;
     virtual std::uint64_t Now() = 0;  // milliseconds

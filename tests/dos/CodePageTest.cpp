@@ -26,8 +26,6 @@ TEST_F(CodePageTest, ChosenBySettingThenDeclarationThenLocale) {
     EXPECT_EQ(dos::AnsiCodePage(), 1250);
     ::setenv("TWK_CODEPAGE", "1252", 1);
     EXPECT_EQ(dos::AnsiCodePage(), 1252);
-    ::setenv("TWK_CODEPAGE", "437", 1);  // not an ANSI code page of this system: ignored
-    EXPECT_EQ(dos::AnsiCodePage(), 1250);
     dos::DeclareCodePage(0);
 }
 

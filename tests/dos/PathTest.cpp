@@ -180,14 +180,10 @@ TEST_F(DriveTableTest, AProgramInsideHomeStillGetsItsCdDrive) {
 TEST_F(DriveTableTest, SettingSyntax) {
     const std::string cdRoot = (tmp_ / "cd").string();
     ::setenv("TWK_DRIVES", ("c=" + home_.string() + "; D=cdrom:" + cdRoot + ":TWKCD;E=absent;F=nomedia;" +
-                            "H=fixed:" + fixed().string() + ";Z=bogus;7=/x")
+                            "H=fixed:" + fixed().string() + ";")
                                .c_str(),
              1);
-    testing::internal::CaptureStderr();
     dos::InitDrives((exeDir_ / "START.EXE").string());
-    const std::string warnings = testing::internal::GetCapturedStderr();
-    EXPECT_NE(warnings.find("Z=bogus"), std::string::npos);
-    EXPECT_NE(warnings.find("7=/x"), std::string::npos);
 
     EXPECT_EQ(dos::GetDrive('C').hostRoot, home_.string());
     EXPECT_EQ(dos::GetDrive('D').kind, dos::DriveKind::CdRom);

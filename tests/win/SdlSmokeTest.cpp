@@ -222,4 +222,27 @@ TEST_F(SdlSmokeTest, KeysArriveAsTheDesktopsVirtualKeys) {
     }
 }
 
+// Windows are placed in screen coordinates, which a native Wayland client cannot do: a program
+// asked for SDL's Wayland driver ends with a message, on a display where X11 works (the fixture's
+// program shows its window there), instead of showing windows the host puts anywhere.
+TEST_F(SdlSmokeTest, ANativeWaylandDriverIsRefusedWithAMessage) {
+    for (const char* driver : {"wayland", "wayland,x11", "KMSDRM"}) {
+        const std::string out =
+            Shell(env_ + "SDL_VIDEODRIVER='" + driver + "' TWK_BACKEND=sdl SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: " +
+                  "timeout 20 " + TWK_SMOKE_PROGRAM + " 'Not Placed' /dev/null 2>&1; echo \"exit $?\"");
+        const std::string first = std::string(driver).substr(0, std::string(driver).find(','));
+        EXPECT_NE(out.find("twkwin: cannot show a window: SDL's video driver \"" + first +
+                           "\" cannot place windows on the screen, which these programs need; they run on X11 (on a "
+                           "Wayland desktop through XWayland: leave SDL_VIDEODRIVER unset or set it to x11)\nexit 1\n"),
+                  std::string::npos)
+            << driver << ": " << out;
+    }
+    // Asked for X11 by name, it runs: its window appears.
+    Child x11({TWK_SMOKE_PROGRAM, "Placed " + caption_, "/dev/null"},
+              {env_.substr(0, env_.size() - 1), "SDL_VIDEODRIVER=x11", "TWK_BACKEND=sdl", "SDL_AUDIODRIVER=dummy",
+               "DBUS_SESSION_BUS_ADDRESS=disabled:"});
+    ASSERT_TRUE(x11.Started());
+    EXPECT_TRUE(WaitFor([&] { return !Shell(env_ + "xdotool search --name '^Placed " + caption_ + "$' 2>/dev/null").empty(); }));
+}
+
 }  // namespace

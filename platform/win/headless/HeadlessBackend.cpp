@@ -1,13 +1,12 @@
 // The in-memory backend with its virtual clock.
 #include "HeadlessBackend.h"
 
+#include <charconv>
 #include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <string>
 
-#include "Dos.h"
+#include "DosInternal.h"
 
 namespace win {
 
@@ -31,26 +30,31 @@ struct HeadlessBackend::State {
 };
 
 Size HeadlessBackend::ScreenFromSetting() {
-    Size s{800, 600};
-    if (auto v = dos::GetSetting("TWK_SCREEN")) {
-        int w = 0, h = 0;
-        if (std::sscanf(v->c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) s = {w, h};
-    }
-    return s;
+    const auto v = dos::GetSetting("TWK_SCREEN");
+    if (!v || v->empty()) return {800, 600};
+    // Both sides whole numbers from 1 to kMaxSide, nothing else around them.
+    constexpr int kMaxSide = 16384;
+    auto side = [](std::string_view text, int& out) {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return !text.empty() && ec == std::errc() && end == text.data() + text.size() && out >= 1 && out <= kMaxSide;
+    };
+    const std::string_view text(*v);
+    const auto x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string_view::npos || !side(text.substr(0, x), w) || !side(text.substr(x + 1), h))
+        dos::detail::BadSetting("TWK_SCREEN", *v, "WxH, width and height from 1 to 16384 (as 800x600)");
+    return {w, h};
 }
 
 HeadlessBackend::HeadlessBackend(Size screen) : s_(std::make_shared<State>()), screen_(screen) {
-    const auto shell = dos::GetSetting("TWK_SHELL");
-    if (!shell || *shell != "spawn") {
-        std::weak_ptr<State> weak = s_;
-        SetShellInterceptor([weak](const ShellRequest& r) -> std::optional<int> {
-            if (auto s = weak.lock()) {
-                std::lock_guard lock(s->m);
-                s->shell.push_back(r);
-            }
-            return 33;
-        });
-    }
+    std::weak_ptr<State> weak = s_;
+    SetShellInterceptor([weak](const ShellRequest& r) -> std::optional<int> {
+        if (auto s = weak.lock()) {
+            std::lock_guard lock(s->m);
+            s->shell.push_back(r);
+        }
+        return 33;
+    });
 }
 
 HeadlessBackend::~HeadlessBackend() = default;

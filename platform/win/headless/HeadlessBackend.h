@@ -42,11 +42,12 @@ public:
     std::optional<std::uint64_t> WaitDeadline() const;  // of the idle program
     void MarkFinished();  // the program's thread has ended
     std::uint64_t PresentCount() const;  // pushes to the screen so far
-    // Shell requests recorded instead of spawned (unless TWK_SHELL is "spawn").
+    // Shell requests recorded instead of spawned. A test that wants them spawned for real clears
+    // the interceptor the backend installs (SetShellInterceptor(nullptr)) after installing it.
     std::vector<ShellRequest> ShellRequests() const;
 
 private:
-    struct State;
+    struct [[gnu::visibility("hidden")]] State;  // inside the library, with what it instantiates
     // Shared with a waiting thread, so that a program abandoned by a test may sleep on forever
     // without touching a destroyed backend.
     std::shared_ptr<State> s_;

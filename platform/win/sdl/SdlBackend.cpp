@@ -489,9 +489,28 @@ private:
     bool x11Expose_ = false;  // the host sends its expose events through SDL_SYSWMEVENT
 };
 
+// Windows are placed in screen coordinates and the pointer is read in X11 root coordinates,
+// which a native Wayland client (or any other host but X11) cannot do: such a driver would put
+// every window wherever the host likes. On a Wayland desktop SDL's default runs through XWayland.
+std::string OtherThanX11(std::string_view driver) {
+    return "SDL's video driver \"" + std::string(driver) +
+           "\" cannot place windows on the screen, which these programs need; they run on X11 "
+           "(on a Wayland desktop through XWayland: leave SDL_VIDEODRIVER unset or set it to x11)";
+}
+
+bool IsX11(std::string_view driver) { return driver.size() == 3 && SDL_strncasecmp(driver.data(), "x11", 3) == 0; }
+
 }  // namespace
 
 std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
+    // The driver SDL would try first, as its hint names it (a list separated by commas).
+    if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked && *asked) {
+        const std::string_view first = std::string_view(asked).substr(0, std::string_view(asked).find(','));
+        if (!IsX11(first)) {
+            if (error) *error = OtherThanX11(first);
+            return nullptr;
+        }
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The host's own framebuffer (shared memory on X11): a GL texture would load a whole 3D
     // driver just to copy pixels, and a software one spins up threads of its own.
@@ -501,7 +520,13 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = SDL_GetError();
+        if (error) *error = std::string(SDL_GetError()) + " (set DISPLAY)";
+        return nullptr;
+    }
+    // SDL falls back to another driver when X11 fails (a desktop with WAYLAND_DISPLAY alone).
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || !IsX11(driver)) {
+        if (error) *error = OtherThanX11(driver ? driver : "none");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     const Uint32 wake = SDL_RegisterEvents(1);
