@@ -66,23 +66,23 @@ copy_cd() {  # CD-folder
 }
 e2e_cleanup() {
     local pid w
-    declare -F cleanup_first >/dev/null && { cleanup_first || true; }
+    if declare -F cleanup_first >/dev/null; then cleanup_first || true; fi
     # The programs that START launched detached, by their windows' processes.
     if [ -n "$XVFB_PID" ] && running "$XVFB_PID"; then
         for w in $(xdotool search --name '^Gloomfall by Tarnwick$' 2>/dev/null); do
-            pid=$(xdotool getwindowpid "$w" 2>/dev/null) && kill "$pid" 2>/dev/null
+            pid=$(xdotool getwindowpid "$w" 2>/dev/null) && kill "$pid" 2>/dev/null || true
         done
     fi
     # The script's own background jobs (a job may be a shell around its program).
     for pid in $(jobs -p); do
         [ "$pid" = "$XVFB_PID" ] && continue
-        pkill -P "$pid" 2>/dev/null
-        kill "$pid" 2>/dev/null
+        pkill -P "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true
     done
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
     if [ -n "$WORK" ]; then
-        chmod -R u+w "$WORK" 2>/dev/null
+        chmod -R u+w "$WORK" 2>/dev/null || true
         rm -rf "$WORK"
     fi
     return 0
@@ -147,8 +147,14 @@ pixels_of() {  # file rgb(r,g,b)
     convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
 }
 
-# The pointer at a point, once the server has it there; a click there.
-point_at() { xdotool mousemove --sync "$1" "$2"; }
+# The pointer at a point, once the server has it there; a click there. (xdotool's --sync waits
+# for the pointer to move, so a move to where it already is would wait in vain.)
+point_at() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+    [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ] && return 0
+    xdotool mousemove --sync "$1" "$2"
+}
 click() { point_at "$1" "$2" && xdotool click 1; }
 
 # ---- The forms' points -----------------------------------------------------------------------
@@ -237,18 +243,13 @@ wait_main_window() {  # [seconds]
     MX=$((MX + FRAME_X)) MY=$((MY + FRAME_Y))
 }
 
-# The level menu's copy dialog, over the main window whose client area is at MX MY: a click on
-# the game's picture, once its levels are listed on the first of them, and Copy once that is
-# chosen; sets DX DY to the dialog's client area, or fails.
+# The level menu's copy dialog, over the main window whose client area is at MX MY: clicks on the
+# game's picture, the first level of its list and Copy; sets DX DY to the dialog's client area,
+# or fails. The program takes the clicks in their order, and all three land on the main window,
+# so only the dialog is waited for.
 open_copy_dialog() {  # game
-    local list shown
-    list=$(on_screen "$LEVEL_LIST" $MX $MY)
-    screen_crop "$list" "$WORK/list-before.png"
     click $((MX + $(game_x))) $((MY + $(game_y "$1")))
-    poll 30 crop_differs "$list" "$WORK/list-before.png" || { echo "no levels listed for game $1"; return 1; }
-    wait_steady "$list" "$WORK/list-shown.png" || { echo "the level list did not settle"; return 1; }
     click $((MX + $(level_x))) $((MY + $(level_y 1)))
-    poll 30 crop_differs "$list" "$WORK/list-shown.png" || { echo "the first level was not chosen"; return 1; }
     click $((MX + COPY_X)) $((MY + COPY_Y))
     read -r DX DY < <(wait_for_window "Gloomfall by Tarnwick" $COPY_DIALOG_W $COPY_DIALOG_H 30) ||
         { echo "no copy dialog"; return 1; }
@@ -256,7 +257,8 @@ open_copy_dialog() {  # game
 }
 
 # The target E:\OUT: drive E: from the drive box (open, one down, Return), its folder by a
-# double-click in the directory list. Each step waits until the screen shows it.
+# double-click in the directory list. Each step waits until the screen shows it, so that a
+# failure names the step that did not happen.
 choose_e_out() {
     local box list dirs
     box=$(on_screen "$DRIVE_BOX" $DX $DY)
@@ -283,4 +285,29 @@ choose_e_out() {
 copy_dialog_ok() {  # [seconds]
     click $((DX + OK_X)) $((DY + OK_Y))
     wait_window_gone "Gloomfall by Tarnwick" $COPY_DIALOG_W $COPY_DIALOG_H "${1:-60}"
+}
+
+# ---- START's language screen -----------------------------------------------------------------
+
+# Waits for the language screen after START's splash; sets LX LY to its client area.
+wait_language_screen() {  # [seconds]
+    read -r LX LY < <(wait_for_window "Tarnwick" $LANG_W $LANG_H "${1:-90}") || return 1
+    LX=$((LX + FRAME_X)) LY=$((LY + FRAME_Y))
+}
+# The information strip's animation square as it shows before the pointer comes (in
+# WORK/plain.png), then the pointer over the strip until the animation runs.
+animate_strip() {
+    local square
+    square=$(on_screen "$STRIP_SQUARE" $LX $LY)
+    wait_steady "$square" "$WORK/plain.png" || { echo "the strip did not settle"; return 1; }
+    point_at $((LX + STRIP_X)) $((LY + STRIP_Y))
+    point_at $((LX + STRIP_X + 10)) $((LY + STRIP_Y + 2))
+    poll 10 crop_differs "$square" "$WORK/plain.png" || { echo "the animation did not run"; return 1; }
+}
+# START's about box, opened by a click on the running strip; sets AX AY to its client area.
+open_about_from_strip() {
+    animate_strip || return 1
+    xdotool click 1
+    read -r AX AY < <(wait_for_window "Tarnwick" $ABOUT_W $ABOUT_H 30) || { echo "no about box"; return 1; }
+    AX=$((AX + FRAME_X)) AY=$((AY + FRAME_Y))
 }
