@@ -95,6 +95,10 @@ start_xvfb() {  # screen (WxHxD) [Xvfb arguments]
     XVFB_PID=$!
     poll 30 file_has "$WORK/display" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 77; }
     export DISPLAY=:$(head -n1 "$WORK/display")
+    # The programs under test on X11 only: should SDL fail to open the display, they end with a
+    # message instead of running unseen on another video driver.
+    export SDL_VIDEODRIVER=x11
+    poll 30 xdotool getdisplaygeometry >/dev/null || { echo "Xvfb does not answer on $DISPLAY"; cat "$WORK/xvfb.log"; exit 1; }
 }
 
 # ---- Windows and the screen ------------------------------------------------------------------
