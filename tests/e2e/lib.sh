@@ -169,7 +169,8 @@ FRAME_X=3 FRAME_Y=21
 # A dialog frame (the read-me form): 4 px and an 18 px caption.
 DIALOG_FRAME_X=4 DIALOG_FRAME_Y=22
 
-# The level menu's main window, 632 x 453 inside its frame.
+# The level menu's splash, 313 x 77, and its main window, 632 x 453, inside their frames.
+MENU_SPLASH_W=319 MENU_SPLASH_H=101
 MAIN_W=638 MAIN_H=477
 # The game pictures' panels Lev1 to Lev5, 154 x 68, at (14,14) and every 74 px down.
 game_x() { echo $((14 + 154 / 2)); }
@@ -200,9 +201,8 @@ dir_y() { echo $((10 + 2 + 16 * ($1 - 1) + 8)); }  # row 1, 2, ...
 DRIVE_BOX="145x19+8+116"
 DRIVE_LIST="145x34+8+135"
 DRIVE_X=$((8 + 70)) DRIVE_Y=$((116 + 19 / 2))
-# OkPan at (186,110) and CancelPan at (186,82), 73 x 25.
+# OkPan at (186,110), 73 x 25.
 OK_X=$((186 + 73 / 2)) OK_Y=$((110 + 25 / 2))
-CANCEL_X=$((186 + 73 / 2)) CANCEL_Y=$((82 + 25 / 2))
 # The meter W95 at (4,6) of Panel2 at (4,142), 247 x 11: row 5 of it.
 METER_ROW="247x1+8+153"
 

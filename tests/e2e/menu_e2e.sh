@@ -21,7 +21,7 @@ TWK_BACKEND=sdl TWK_DRIVES="C=$WORK/disk;D=cdrom:$WORK/cd" TWK_WINDIR="$WORK/win
   "$WORK/cd/INSTALL/TWKGBR.EXE" TwK7GBRD >"$WORK/menu.log" 2>&1 &
 menu_pid=$!
 
-wait_for_window "Tarnwick" 319 101 90 >/dev/null || fail "no splash"
+wait_for_window "Tarnwick" $MENU_SPLASH_W $MENU_SPLASH_H 90 >/dev/null || fail "no splash"
 # The splash stands for five seconds, then the main window shows.
 wait_main_window 60 || fail "no main window"
 
