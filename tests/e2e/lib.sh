@@ -73,8 +73,9 @@ e2e_cleanup() {
             pid=$(xdotool getwindowpid "$w" 2>/dev/null) && kill "$pid" 2>/dev/null || true
         done
     fi
-    # The script's own background jobs (a job may be a shell around its program).
-    for pid in $(jobs -p); do
+    # The script's own background jobs that still run (a job may be a shell around its
+    # program). Only running ones: the id of a job that has ended may belong to another process.
+    for pid in $(jobs -pr); do
         [ "$pid" = "$XVFB_PID" ] && continue
         pkill -P "$pid" 2>/dev/null || true
         kill "$pid" 2>/dev/null || true
@@ -241,9 +242,17 @@ on_screen() {  # WxH+X+Y client-x client-y
 
 # ---- The level menu --------------------------------------------------------------------------
 
+# Where a window did not come: whether the display's server still runs and answers.
+display_state() {
+    local state="Xvfb $XVFB_PID on $DISPLAY"
+    if running "$XVFB_PID"; then state="$state runs"; else state="$state has ended"; fi
+    if xdotool getdisplaygeometry >/dev/null 2>&1; then state="$state and answers"; else state="$state and does not answer"; fi
+    echo "$state"
+}
+
 # Waits for the main window after the splash; sets MX MY to its client area.
 wait_main_window() {  # [seconds]
-    read -r MX MY < <(wait_for_window "Gloomfall by Tarnwick" $MAIN_W $MAIN_H "${1:-90}") || return 1
+    read -r MX MY < <(wait_for_window "Gloomfall by Tarnwick" $MAIN_W $MAIN_H "${1:-90}") || { display_state; return 1; }
     MX=$((MX + FRAME_X)) MY=$((MY + FRAME_Y))
 }
 
