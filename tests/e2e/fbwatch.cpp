@@ -3,7 +3,8 @@
 // for a drawing that stands on the screen for a millisecond:
 //   fbwatch FILE X Y W H RRGGBB TIMEOUT_MS
 // exits 0 as soon as a pixel of the rectangle has that colour, 1 when the time is up, 2 on a
-// bad file. It looks every 50 microseconds.
+// bad file. It looks every 50 microseconds, and writes "watching" on standard output after its
+// first look, so that a script knows when to act on the screen.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -45,11 +46,17 @@ int main(int argc, char** argv) {
     const std::uint32_t want = static_cast<std::uint32_t>(std::strtoul(argv[6], nullptr, 16));
     if (pixels + static_cast<std::size_t>(y + h) * line > base + st.st_size) return 2;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atoi(argv[7]));
+    bool told = false;
     while (std::chrono::steady_clock::now() < end) {
         for (int row = y; row < y + h; ++row) {
             const auto* p = reinterpret_cast<const volatile std::uint32_t*>(pixels + static_cast<std::size_t>(row) * line);
             for (int col = x; col < x + w; ++col)
                 if ((p[col] & 0xFFFFFF) == want) return 0;
+        }
+        if (!told) {
+            std::puts("watching");
+            std::fflush(stdout);
+            told = true;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(50));
     }

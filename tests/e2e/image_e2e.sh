@@ -37,23 +37,13 @@ if [ "$MODE" = stripped ]; then
 fi
 
 need_tools Xvfb xdotool xwininfo ldd
-WORK=$(mktemp -d /tmp/twk-e2e-image-XXXXXX)
-START_PID=
-cleanup() {
-    [ -n "$START_PID" ] && kill "$START_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-cp -r "$CD" "$WORK/cd"
+make_work image
+copy_cd "$CD"
 COPY=$WORK/cd
-mkdir -p "$WORK/disk" "$WORK/windows"
-printf '[mci]\r\nWaveAudio=*\r\n' > "$WORK/windows/SYSTEM.INI"
+mkdir -p "$WORK/disk"
 [ "$MODE" = without-about ] && rm "$COPY/ABOUTTWK.DLL"
 
-start_xvfb "$WORK" 800x600x24 50
+start_xvfb 800x600x24
 run_start() {
     (cd "$WORK" && TWK_BACKEND=sdl TWK_DRIVES="C=$WORK/disk" TWK_WINDIR="$WORK/windows" \
         SDL_AUDIODRIVER=dummy exec "$COPY/START.EXE" >"$WORK/start.log" 2>&1) &
@@ -76,19 +66,17 @@ runs)
     done
     [ "$count" -ge 7 ] || fail "only $count binaries in the image"
     run_start
-    wait_for_window "Tarnwick" 319 101 100 >/dev/null || fail "no splash"
-    wait_for_window "Tarnwick" 638 477 100 >/dev/null || fail "no language screen"
-    kill -0 "$START_PID" 2>/dev/null || fail "START ended"
+    wait_for_window "Tarnwick" $START_SPLASH_W $START_SPLASH_H 90 >/dev/null || fail "no splash"
+    wait_for_window "Tarnwick" $LANG_W $LANG_H 60 >/dev/null || fail "no language screen"
+    running "$START_PID" || fail "START ended"
     ;;
 without-about)
     run_start
-    for _ in $(seq 100); do kill -0 "$START_PID" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$START_PID" 2>/dev/null; then
+    if ! poll 60 not_running "$START_PID"; then
         fail "START runs without ABOUTTWK.DLL"
     else
         code=0
         wait "$START_PID" || code=$?
-        START_PID=
         [ $code != 0 ] || fail "START ended with 0"
         grep -q "ABOUTTWK.DLL" "$WORK/start.log" || fail "the loader did not name ABOUTTWK.DLL"
     fi

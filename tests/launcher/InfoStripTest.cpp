@@ -24,8 +24,8 @@ protected:
     }
     // The animation square (202,12)-(241,51) of the strip, as the screen shows it.
     gfx::Surface Square() {
-        const gfx::Point at = OnScreen(160 + 202, 344 + 12);
-        return Crop(p.Screenshot(), {at.x, at.y, at.x + 39, at.y + 39});
+        const gfx::Point at = OnScreen(kStripSquare.left, kStripSquare.top);
+        return Crop(p.Screenshot(), {at.x, at.y, at.x + kStripSquare.Width(), at.y + kStripSquare.Height()});
     }
     gfx::Surface SlideCell(int k) { return Crop(slide, {0, (k - 1) * 39, 39, k * 39}); }
     gfx::Surface PlainSquare() { return Crop(strip, {202, 12, 241, 51}); }
@@ -39,8 +39,8 @@ protected:
         Call([&] { f = CurrentFrame; });
         return f;
     }
-    void OverStrip(int dx = 0) { p.Move(OnScreen(240 + dx, 360)); }
-    void OverBackground() { p.Move(OnScreen(40, 420)); }
+    void OverStrip(int dx = 0) { p.Move(OnScreen(kStrip.x + dx, kStrip.y)); }
+    void OverBackground() { p.Move(OnScreen(kBackground.x, kBackground.y)); }
 
     gfx::Surface slide, strip;
 };
@@ -105,10 +105,10 @@ TEST_F(InfoStripTest, APaintWhileRunningDrawsNothingTillTheNextStep) {
 }
 
 TEST_F(InfoStripTest, AClickOpensTheAboutBoxWithTheAnimationStoppedAndThePromptHidden) {
-    p.Move(OnScreen(239, 205));  // over the British flag: the prompt shows
+    p.Move(OnScreen(kFlag[kLangGbr].x, kFlag[kLangGbr].y));  // over the British flag: the prompt shows
     OverStrip();                 // straight onto the strip: both labels show
     p.Advance(50);
-    p.Click(OnScreen(240, 360));
+    p.Click(OnScreen(kStrip.x, kStrip.y));
     const auto box = AboutBox();
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->visible);
@@ -119,8 +119,7 @@ TEST_F(InfoStripTest, AClickOpensTheAboutBoxWithTheAnimationStoppedAndThePromptH
     EXPECT_FALSE(prompt);
     EXPECT_FALSE(Running());
 
-    // The box's OK button, in its bar at (369,1) of the panel at (0,302).
-    p.Click(box->ClientPoint(369 + 21, 302 + 17));
+    p.Click(box->ClientPoint(kAboutOk.x, kAboutOk.y));
     EXPECT_FALSE(AboutBox()->visible);
     EXPECT_TRUE(LanguageScreen()->enabled);
     p.Advance(500);
@@ -134,12 +133,12 @@ TEST_F(InfoStripTest, TheAboutBoxClosingOverTheStoppedStripLeavesThePlainStrip) 
     p.Advance(150);  // cells 1 to 3 drawn
     ASSERT_FALSE(SamePixels(Square(), PlainSquare()));
     const gfx::Surface lastCell = Square();
-    p.Click(OnScreen(240, 360));
+    p.Click(OnScreen(kStrip.x, kStrip.y));
     const auto box = AboutBox();
     ASSERT_TRUE(box);
-    const gfx::Point at = OnScreen(160 + 202, 344 + 12);
+    const gfx::Point at = OnScreen(kStripSquare.left, kStripSquare.top);
     ASSERT_EQ(box->rect.Intersect({at.x, at.y, at.x + 39, at.y + 39}), (gfx::Rect{at.x, at.y, at.x + 39, at.y + 39}));
-    p.Click(box->ClientPoint(369 + 21, 302 + 17));
+    p.Click(box->ClientPoint(kAboutOk.x, kAboutOk.y));
     ASSERT_FALSE(AboutBox()->visible);
     // Uncovered while stopped: PaintBox1Paint draws the strip without the last cell.
     EXPECT_FALSE(Running());
@@ -149,7 +148,7 @@ TEST_F(InfoStripTest, TheAboutBoxClosingOverTheStoppedStripLeavesThePlainStrip) 
 
 TEST_F(InfoStripTest, TheAnimationGoesOnAfterTheStripIsLeftWithoutABackgroundMove) {
     OverStrip();
-    p.Move(OnScreen(239, 205));  // a jump onto a flag: no move over the background
+    p.Move(OnScreen(kFlag[kLangGbr].x, kFlag[kLangGbr].y));  // a jump onto a flag: no move over the background
     p.Advance(200);
     EXPECT_TRUE(Running());
     EXPECT_EQ(Frame(), 5);

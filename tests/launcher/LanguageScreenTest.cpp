@@ -8,10 +8,6 @@ using namespace starttest;
 
 namespace {
 
-// The hot spots' centres in the screen's client area, by language.
-const gfx::Point kFlag[] = {{}, {87, 204}, {239, 205}, {394, 207}, {548, 206}};
-const gfx::Point kStrip{240, 360};
-const gfx::Point kBackground{40, 420};
 const char* const kPrompt[] = {"", "Klik her for danske tekster", "Click here for english texts",
                                "Hier klicken f\xFC" "r deutsche Texte", "Kliknij jesli chcesz polski tekst"};
 const char* const kLangCode[] = {"", "DEN", "GBR", "GER", "POL"};

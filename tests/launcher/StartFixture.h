@@ -17,6 +17,24 @@
 
 namespace starttest {
 
+// Points of the language screen's client area, from its form's layout.
+constexpr gfx::Point CentreOf(int left, int top, int width, int height) {
+    return {left + width / 2, top + height / 2};
+}
+// The flags' hot spots Image2 to Image5, by language 1 (DEN) to 4 (POL).
+constexpr gfx::Point kFlag[] = {{}, CentreOf(24, 167, 127, 75), CentreOf(177, 167, 125, 77),
+                                CentreOf(330, 168, 129, 78), CentreOf(484, 169, 128, 75)};
+constexpr int kLangGbr = 2;
+// The information strip, PaintBox1 at (160,344), 312 x 64: a point on it left of the animation
+// square, and the square (202,12)-(241,51) of it.
+constexpr gfx::Point kStripOrigin{160, 344};
+constexpr gfx::Point kStrip{kStripOrigin.x + 80, kStripOrigin.y + 16};
+constexpr gfx::Rect kStripSquare{kStripOrigin.x + 202, kStripOrigin.y + 12, kStripOrigin.x + 241, kStripOrigin.y + 51};
+// The plain background under the strip.
+constexpr gfx::Point kBackground{40, 420};
+// The about box's OK: OkBox (369,1) 43 x 32 in the bar panel at (0,302) of its client area.
+constexpr gfx::Point kAboutOk{369 + 43 / 2, 302 + 1 + 32 / 2};
+
 class StartTest : public ::testing::Test {
 protected:
     StartTest();

@@ -150,7 +150,7 @@ TEST_F(GameLevel, AnyButtonAndReleaseAnywhere) {
 
     p.Move(CentreOf(p, Picture(5)));
     p.Press();
-    p.Move(ScreenPoint(p, Main->Image2, 600, 30));
+    p.Move(ScreenPoint(p, Main->Image2, kUnderTheTitle.x, kUnderTheTitle.y));
     p.Release();
     const View v = Look(p);
     EXPECT_EQ(v.game, 5);
@@ -251,7 +251,7 @@ TEST(CopyButton, PressLowersReleaseRaisesAndOpensTheDialog) {
         EXPECT_EQ(bevel, vcl::bvLowered);
         EXPECT_FALSE(dialog);
         EXPECT_EQ(p.Plays().size(), 1u);
-        if (button == win::MouseButton::Left) p.Move(ScreenPoint(p, Main->Image2, 600, 30));
+        if (button == win::MouseButton::Left) p.Move(ScreenPoint(p, Main->Image2, kUnderTheTitle.x, kUnderTheTitle.y));
         p.Release(button);
         look(bevel, dialog);
         EXPECT_EQ(bevel, vcl::bvRaised);

@@ -93,7 +93,7 @@ TEST(MainSetup, WindowLayout) {
     // The game pictures sit in their black panels, the first at (16,16) in the client area.
     const gfx::Surface screen = p.Screenshot();
     for (int n = 1; n <= 5; ++n) {
-        const gfx::Point at = main->ClientPoint(16, 16 + 74 * (n - 1));
+        const gfx::Point at = main->ClientPoint(GamePictureOrigin(n).x, GamePictureOrigin(n).y);
         const gfx::Surface shown = Crop(screen, {at.x, at.y, at.x + 150, at.y + 64});
         EXPECT_TRUE(SamePixels(shown, ResourcePicture("game" + std::to_string(n) + ".bmp"))) << n;
     }
@@ -233,7 +233,7 @@ TEST(MainSetupFailure, MissingClickSoundWithSoundOn) {
     EXPECT_EQ(game, 0);
 
     // Without a game an entry has no description, and the Copy button still shows.
-    p.Click(ScreenPoint(p, Main->LevelList, 10, 8));
+    p.Click(ScreenPoint(p, Main->LevelList, kFirstEntry.x, kFirstEntry.y));
     std::vector<std::string> lines;
     bool copyShown = false;
     std::string name;

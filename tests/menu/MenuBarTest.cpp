@@ -80,7 +80,7 @@ TEST_F(MenuBar, HoverLightsOneItemAtATime) {
     EXPECT_EQ(Hover(), 0);
     // So does the background picture.
     p.Move(CentreOf(p, Box(3)));
-    p.Move(ScreenPoint(p, Main->Image2, 600, 420));
+    p.Move(ScreenPoint(p, Main->Image2, kBesideTheBar.x, kBesideTheBar.y));
     EXPECT_EQ(Look(3), 'u');
     EXPECT_EQ(Hover(), 0);
 }
@@ -136,7 +136,7 @@ TEST_F(MenuBar, CoveringAndUncoveringShowsTheNormalLookAndKeepsHover) {
     enum class Away { Hide, Move, Destroy };
     for (Away away : {Away::Hide, Away::Move, Away::Destroy}) {
         SCOPED_TRACE(static_cast<int>(away));
-        p.Move(ScreenPoint(p, Main->Image2, 600, 420));
+        p.Move(ScreenPoint(p, Main->Image2, kBesideTheBar.x, kBesideTheBar.y));
         p.Move(CentreOf(p, Box(2)));
         ASSERT_EQ(Look(2), 'h');
         Cover cover;
@@ -183,7 +183,7 @@ TEST_F(MenuBar, LeftPressOnExitReleasedElsewhereEndsTheProgram) {
     p.Move(CentreOf(p, Box(2)));
     EXPECT_EQ(Look(2), 'u');
     EXPECT_EQ(Hover(), 4);
-    p.Move(ScreenPoint(p, Main->Image2, 600, 30));
+    p.Move(ScreenPoint(p, Main->Image2, kUnderTheTitle.x, kUnderTheTitle.y));
     EXPECT_EQ(Hover(), 4);
     p.Release();
     ASSERT_TRUE(p.WaitFinished());

@@ -13,6 +13,16 @@
 
 namespace menutest {
 
+// Points of the main window's background picture Image2 (its whole client area, 632 x 453)
+// where no control lies: right of the menu bar, and right of the game pictures under the title.
+constexpr gfx::Point kBesideTheBar{600, 420};
+constexpr gfx::Point kUnderTheTitle{600, 30};
+// The game pictures' top left corners: img1 to img5 at (2,2) in the panels Lev1 to Lev5, which
+// stand at (14,14) and every 74 px down.
+constexpr gfx::Point GamePictureOrigin(int game) { return {14 + 2, 14 + 2 + 74 * (game - 1)}; }
+// The first entry of a list box, in its client area: 16 px rows from the top.
+constexpr gfx::Point kFirstEntry{10, 16 / 2};
+
 // A temporary folder holding a CD (drive E:), a hard disk (drive C:) and a Windows directory.
 class CdFixture {
 public:

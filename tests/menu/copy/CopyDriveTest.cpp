@@ -88,12 +88,12 @@ protected:
             row = static_cast<int>(std::find(letters.begin(), letters.end(), letter) - letters.begin());
         });
         p->Advance(600);
-        p->Click(testkit::ScreenPoint(*p, box, 100, 9));
+        p->Click(testkit::ScreenPoint(*p, box, kDriveBoxText.x, kDriveBoxText.y));
         std::optional<testkit::WindowInfo> list;
         for (const auto& w : p->VisibleWindows())
             if (w.caption.empty()) list = w;
         ASSERT_TRUE(list) << "the drive list did not open";
-        p->Click(list->ClientPoint(30, 1 + row * 16 + 8));
+        p->Click(list->ClientPoint(DropDownEntry(row).x, DropDownEntry(row).y));
         p->Advance(600);
     }
     // Double-clicks the directory list's entry of that name.
@@ -108,12 +108,12 @@ protected:
         ASSERT_GE(index, 0) << name << " is not in the list";
         int top = 0;
         p->Call([&] { top = list->TopIndex(); });
-        const gfx::Point at = testkit::ScreenPoint(*p, list, 40, 2 + (index - top) * 16 + 8);
+        const gfx::Point at = testkit::ScreenPoint(*p, list, DirectoryEntry(index - top).x, DirectoryEntry(index - top).y);
         p->Advance(600);
         p->DoubleClick(at.x, at.y);
         p->Advance(600);
     }
-    void Cancel() { p->Click(Dialog()->ClientPoint(186 + 36, 82 + 12)); }
+    void Cancel() { p->Click(Dialog()->ClientPoint(kCancel.x, kCancel.y)); }
     // The drive in the box and the directory of the list.
     std::pair<char, std::string> Shown() {
         std::pair<char, std::string> s;

@@ -89,7 +89,7 @@ void CopyDialogTest::Choose(int game, const std::string& level, const std::strin
 void CopyDialogTest::OpenDialog() {
     auto host = p->FindWindow("Host");
     ASSERT_TRUE(host);
-    p->Click(host->ClientPoint(50, 25));
+    p->Click(host->ClientPoint(kHostCopy.x, kHostCopy.y));
     ASSERT_TRUE(Dialog() && Dialog()->visible) << "the dialog did not open";
 }
 
@@ -104,7 +104,7 @@ std::optional<testkit::WindowInfo> CopyDialogTest::Dialog() {
 int CopyDialogTest::PressOk(win::MouseButton button) {
     auto dialog = Dialog();
     if (!dialog) return -1;
-    p->Click(dialog->ClientPoint(186 + 36, 110 + 12), button);
+    p->Click(dialog->ClientPoint(kOk.x, kOk.y), button);
     return ConfirmBoxes();
 }
 

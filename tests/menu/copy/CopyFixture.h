@@ -22,6 +22,22 @@ namespace copytest {
 
 namespace fs = std::filesystem;
 
+// Points of the copy dialog's client area, from its form's layout: the centres of OkPan at
+// (186,110) and CancelPan at (186,82), both 73 x 25; a point of DirectoryListBox1 at (8,10),
+// off both buttons; the meter W95 at (4,6) of Panel2 at (4,142).
+constexpr gfx::Point kOk{186 + 73 / 2, 110 + 25 / 2};
+constexpr gfx::Point kCancel{186 + 73 / 2, 82 + 25 / 2};
+constexpr gfx::Point kOffTheButtons{8 + 12, 10 + 10};
+constexpr gfx::Point kMeter{4 + 4, 142 + 6};
+// In the drive box's client area, a point of its text left of the arrow button; the entries of
+// its drop-down list (a 1 px frame) and of the directory list, 16 px each, by row from 0.
+constexpr gfx::Point kDriveBoxText{100, 9};
+constexpr int kItemHeight = 16;
+constexpr gfx::Point DropDownEntry(int row) { return {30, 1 + row * kItemHeight + kItemHeight / 2}; }
+constexpr gfx::Point DirectoryEntry(int row) { return {40, 2 + row * kItemHeight + kItemHeight / 2}; }
+// The host window's Copy button, at (10,10), 80 x 30.
+constexpr gfx::Point kHostCopy{10 + 80 / 2, 10 + 30 / 2};
+
 // Bytes that differ from file to file, so that a mixed-up copy shows.
 std::string Bytes(std::size_t size, unsigned seed);
 using testkit::ReadFile;

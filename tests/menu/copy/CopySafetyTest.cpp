@@ -206,7 +206,7 @@ TEST_F(CopySafety, ASourceThatChangesItsLengthDuringTheCopyFails) {
         });
         Choose(3, "FOUNDRY", "E:\\OUT");
         OpenDialog();
-        p->Click(Dialog()->ClientPoint(186 + 36, 110 + 12));
+        p->Click(Dialog()->ClientPoint(kOk.x, kOk.y));
         ASSERT_TRUE(p->FindWindow("Error"));
         p->Call([] { EXPECT_EQ(CopyForm->FileLabel->Caption(), "FOUNDRY.WAD"); });
         ExpectStoppedAt(o, hd / "OUT", ConfirmBoxes());
@@ -256,7 +256,7 @@ TEST_F(CopySafety, ACloseThatCannotWriteTheRestFailsTheFile) {
     small.rlim_cur = 6000;
     ::setrlimit(RLIMIT_FSIZE, &small);
     auto dialog = Dialog();
-    p->Click(dialog->ClientPoint(186 + 36, 110 + 12));
+    p->Click(dialog->ClientPoint(kOk.x, kOk.y));
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, oldHandler);
     // Every block was taken: the failure came at the close, when both files had been open.

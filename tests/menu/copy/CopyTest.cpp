@@ -90,7 +90,7 @@ TEST_F(CopyDialog, NoChosenGameAndCancelCopyNothing) {
 
     Choose(3, "ASHES");
     OpenDialog();
-    p->Click(Dialog()->ClientPoint(186 + 36, 82 + 12));
+    p->Click(Dialog()->ClientPoint(kCancel.x, kCancel.y));
     EXPECT_FALSE(Dialog()->visible);
     EXPECT_TRUE(FilesIn(hd / "OUT").empty());
     EXPECT_TRUE(Boxes().empty());
@@ -115,9 +115,9 @@ TEST_F(CopyDialog, OkWorksWithTheRightButtonAndWhenReleasedAwayFromThePanel) {
 
     fs::remove(hd / "OUT" / "ACT.MAP");
     OpenDialog();
-    p->Move(Dialog()->ClientPoint(186 + 36, 110 + 12));
+    p->Move(Dialog()->ClientPoint(kOk.x, kOk.y));
     p->Press();
-    p->Move(Dialog()->ClientPoint(20, 20));
+    p->Move(Dialog()->ClientPoint(kOffTheButtons.x, kOffTheButtons.y));
     p->Release();
     EXPECT_EQ(ConfirmBoxes(), 0);
     EXPECT_EQ(ReadFile(hd / "OUT" / "ACT.MAP"), Bytes(700, 1));
@@ -143,7 +143,7 @@ TEST_F(CopyDialog, AFolderInALevelFolderStopsTheCopy) {
     const Outcome o = Split(SearchOrder("D:\\LEVELS\\C_AND_C\\SCB02EA\\*.*"), "SUB");
     Choose(1, "SCB02EA", "E:\\OUT");
     OpenDialog();
-    p->Click(Dialog()->ClientPoint(186 + 36, 110 + 12));
+    p->Click(Dialog()->ClientPoint(kOk.x, kOk.y));
     ASSERT_TRUE(p->FindWindow("Error"));
     // The source could not be opened: the label still names the file before, if any.
     p->Call([&] { EXPECT_EQ(CopyForm->FileLabel->Caption(), o.before.empty() ? "" : o.before.back()); });
@@ -234,7 +234,7 @@ TEST_F(CopyDialog, AReadFailureMidFileKeepsThePartialTarget) {
     });
     Choose(3, "FOUNDRY", "E:\\OUT");
     OpenDialog();
-    p->Click(Dialog()->ClientPoint(186 + 36, 110 + 12));
+    p->Click(Dialog()->ClientPoint(kOk.x, kOk.y));
     ASSERT_TRUE(p->FindWindow("Error"));
     // Both files were open: the label names the failing file.
     p->Call([] { EXPECT_EQ(CopyForm->FileLabel->Caption(), "FOUNDRY.WAD"); });
@@ -406,7 +406,7 @@ TEST_F(CopyDialog, ReopeningKeepsTheDirectoryAndClearsTheLabelAndMeter) {
         EXPECT_EQ(CopyForm->W95->Percent(), 0);
     });
     const gfx::Surface screen = p->Screenshot();
-    EXPECT_EQ(metertest::Differences(screen, dialog->ClientPoint(8, 148), 0), "");
+    EXPECT_EQ(metertest::Differences(screen, dialog->ClientPoint(kMeter.x, kMeter.y), 0), "");
 }
 
 }  // namespace

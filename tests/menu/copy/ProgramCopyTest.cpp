@@ -84,7 +84,7 @@ TEST_F(ProgramCopy, ALevelIsCopiedToTheDirectoryChosenInTheDialog) {
         EXPECT_EQ(CopyForm->CancelPan->Caption(), "Cancel");
         EXPECT_EQ(CopyForm->DirectoryListBox1->Directory(), "D:\\INSTALL");
     });
-    EXPECT_EQ(metertest::Differences(p.Screenshot(), dialog->ClientPoint(8, 148), 0), "");
+    EXPECT_EQ(metertest::Differences(p.Screenshot(), dialog->ClientPoint(kMeter.x, kMeter.y), 0), "");
 
     // Drive E: from the drive box, then its folder OUT from the directory list.
     p.Click(Centre(CopyForm->DriveComboBox1));
