@@ -138,7 +138,7 @@ protected:
         caption_ = "TWK Smoke " + std::to_string(::getpid());
         result_ = ::testing::TempDir() + "smoke_" + std::to_string(::getpid()) + ".txt";
         std::remove(result_.c_str());
-        program_ = std::make_unique<Child>(std::vector<std::string>{TWK_SMOKE_PROGRAM, caption_, result_},
+        program_ = std::make_unique<Child>(ProgramArgs(),
                                            std::vector<std::string>{"DISPLAY=:" + number, "TWK_BACKEND=sdl", "SDL_AUDIODRIVER=dummy",
                                                                     // No session bus on a private display: none is started for the program either.
                                                                     "DBUS_SESSION_BUS_ADDRESS=disabled:"});
@@ -146,6 +146,8 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !Shell(env_ + "xdotool search --name '^" + caption_ + "$' 2>/dev/null").empty(); }))
             << "no window titled " << caption_;
     }
+    virtual std::vector<std::string> ProgramArgs() const { return {TWK_SMOKE_PROGRAM, caption_, result_}; }
+
     void TearDown() override {
         program_.reset();
         xvfb_.reset();
@@ -188,6 +190,20 @@ TEST_F(SdlSmokeTest, DragAndClickARealWindowUnderXvfb) {
     Shell(env + "xdotool click 1");  // the second click ends the program
     EXPECT_TRUE(program.Exited(std::chrono::seconds(10)));
     EXPECT_EQ(program.Code(), 0);
+}
+
+// A protocol error that a wake-up meets at a window just destroyed leaves the program running.
+class SdlSmokeTestGoneWindow : public SdlSmokeTest {
+protected:
+    std::vector<std::string> ProgramArgs() const override {
+        return {TWK_SMOKE_PROGRAM, caption_, result_, "send-to-gone-window"};
+    }
+};
+
+TEST_F(SdlSmokeTestGoneWindow, AMessageToAGoneWindowDoesNotEndTheProgram) {
+    Shell(env_ + "xdotool mousemove --sync 300 250 click 1");
+    EXPECT_TRUE(WaitFor([&] { return ReadFile(result_) == "click 197 129\n"; })) << ReadFile(result_);
+    EXPECT_FALSE(program_->Exited(std::chrono::milliseconds(0))) << "exit code " << program_->Code();
 }
 
 // The host's keys reach the program as the desktop's virtual keys, with the shift state and the

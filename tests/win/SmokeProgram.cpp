@@ -2,9 +2,15 @@
 // client area is red and turns green when clicked. Each click, key press and character is written
 // to the result file; the second click, or closing the window, ends the program.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "WinSys.h"
+
+// After the window system's header: X11's macros would clash with its names.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -47,11 +53,33 @@ private:
     int clicks_ = 0;
 };
 
+// What SDL does to wake a thread that waits: a message to a window, here one that is already
+// gone, on the program's own connection. The error that comes back must not end the program.
+void SendToAGoneWindow() {
+    for (Uint32 id = 1; id < 16; ++id) {
+        SDL_Window* sdl = SDL_GetWindowFromID(id);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) continue;
+        Display* d = info.info.x11.display;
+        const ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        XDestroyWindow(d, gone);
+        XEvent e;
+        std::memset(&e, 0, sizeof e);
+        e.xclient.type = ClientMessage;
+        e.xclient.window = gone;
+        e.xclient.format = 32;
+        XSendEvent(d, gone, False, NoEventMask, &e);
+        XSync(d, False);
+        return;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s CAPTION RESULT-FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CAPTION RESULT-FILE [send-to-gone-window]\n", argv[0]);
         return 2;
     }
     SmokeClient client(argv[2]);
@@ -61,6 +89,7 @@ int main(int argc, char** argv) {
     client.window = win::CreateWindow(&client, style, {100, 100, 100 + 200 + fm.left + fm.right, 100 + 150 + fm.top + fm.bottom}, argv[1]);
     win::ShowWindow(client.window, true);
     win::SetActiveWindow(client.window);
+    if (argc > 3 && std::strcmp(argv[3], "send-to-gone-window") == 0) SendToAGoneWindow();
     win::Message m;
     while (win::GetMessage(m)) win::DispatchMessage(m);
     win::DestroyWindow(client.window);

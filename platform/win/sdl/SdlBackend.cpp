@@ -537,7 +537,7 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     }
     SDL_StartTextInput();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    EndProgramOnX11Error();
+    HandleX11Errors();
     return std::make_unique<SdlBackend>(wake);
 }
 

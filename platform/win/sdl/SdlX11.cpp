@@ -13,6 +13,7 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
+#include <X11/Xproto.h>
 #endif
 
 namespace win {
@@ -83,6 +84,15 @@ void SetModalState(Display* d, ::Window xw, bool modal) {
 
 int OnIoError(Display*) { DisplayLost(); }
 
+// SDL wakes a waiting thread with a message to the window its wait watches; one that reaches the
+// server after that window was destroyed fails harmlessly, since the thread is awake by then. Every
+// other protocol error goes to the handler that was there before (Xlib's prints it and ends).
+XErrorHandler previousErrorHandler = nullptr;
+int OnError(Display* d, XErrorEvent* e) {
+    if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
+    return previousErrorHandler ? previousErrorHandler(d, e) : 0;
+}
+
 }  // namespace
 #endif
 
@@ -113,9 +123,10 @@ int X11ConnectionFd(SDL_Window* w) {
     return -1;
 }
 
-void EndProgramOnX11Error() {
+void HandleX11Errors() {
 #if defined(SDL_VIDEO_DRIVER_X11)
     XSetIOErrorHandler(OnIoError);
+    if (XErrorHandler old = XSetErrorHandler(OnError); old != OnError) previousErrorHandler = old;
 #endif
 }
 
