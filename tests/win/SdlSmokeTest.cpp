@@ -114,6 +114,14 @@ TEST(SdlSmokeTestNoDisplay, AProgramWithoutADisplayEndsWithAMessage) {
     EXPECT_EQ(out.find("exit 0\n"), std::string::npos) << out;
 }
 
+// A display that does not answer: the message names it, and nothing runs on unseen.
+TEST(SdlSmokeTestNoDisplay, ADisplayThatCannotBeOpenedEndsWithAMessage) {
+    const std::string out = Shell(std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:65000 TWK_BACKEND=sdl timeout 20 ") +
+                                  TWK_SMOKE_PROGRAM + " 'No Display' /dev/null 2>&1; echo \"exit $?\"");
+    EXPECT_NE(out.find("cannot show a window: cannot open the display \":65000\""), std::string::npos) << out;
+    EXPECT_NE(out.find("exit 1\n"), std::string::npos) << out;
+}
+
 // Xvfb on a display it chooses itself, and the smoke program in a real window on it.
 class SdlSmokeTest : public ::testing::Test {
 protected:

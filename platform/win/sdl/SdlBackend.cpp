@@ -510,6 +510,10 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
             if (error) *error = OtherThanX11(first);
             return nullptr;
         }
+    } else {
+        // X11 alone: when its display cannot be opened, SDL would otherwise fall back to a driver
+        // that shows nothing, and the message would name that driver instead of the display.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The host's own framebuffer (shared memory on X11): a GL texture would load a whole 3D
@@ -520,7 +524,12 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = std::string(SDL_GetError()) + " (set DISPLAY)";
+        if (error) {
+            const char* display = SDL_getenv("DISPLAY");
+            *error = display && *display
+                         ? "cannot open the display \"" + std::string(display) + "\" (" + SDL_GetError() + ")"
+                         : std::string(SDL_GetError()) + " (set DISPLAY)";
+        }
         return nullptr;
     }
     // SDL falls back to another driver when X11 fails (a desktop with WAYLAND_DISPLAY alone).
