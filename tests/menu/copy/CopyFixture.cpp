@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "Mainu.h"
 
 using namespace vcl;
@@ -131,5 +133,20 @@ std::vector<std::string> CopyDialogTest::SearchOrder(const std::string& pattern)
 }
 
 std::vector<ShownBox> CopyDialogTest::Boxes() { return boxes_->Boxes(); }
+
+std::vector<std::string> FilesIn(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Outcome Split(const std::vector<std::string>& order, const std::string& failing) {
+    Outcome o;
+    auto it = std::find(order.begin(), order.end(), failing);
+    o.before.assign(order.begin(), it);
+    if (it != order.end()) o.after.assign(it + 1, order.end());
+    return o;
+}
 
 }  // namespace copytest

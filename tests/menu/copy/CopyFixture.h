@@ -43,6 +43,16 @@ std::string Bytes(std::size_t size, unsigned seed);
 using testkit::ReadFile;
 using testkit::WriteFile;
 
+// The names of a folder's files (no folders), sorted.
+std::vector<std::string> FilesIn(const fs::path& dir);
+
+// The entries of a copy that stops at the failing one, in the search's order (the file system's):
+// those copied before it and those never reached.
+struct Outcome {
+    std::vector<std::string> before, after;
+};
+Outcome Split(const std::vector<std::string>& order, const std::string& failing);
+
 // The host window: one button that shows the copy dialog modally.
 class THostForm : public vcl::TForm {
 public:

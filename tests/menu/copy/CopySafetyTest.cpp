@@ -22,17 +22,6 @@ using namespace copytest;
 
 namespace {
 
-struct Outcome {
-    std::vector<std::string> before, after;
-};
-Outcome Split(const std::vector<std::string>& order, const std::string& failing) {
-    Outcome o;
-    auto it = std::find(order.begin(), order.end(), failing);
-    o.before.assign(order.begin(), it);
-    if (it != order.end()) o.after.assign(it + 1, order.end());
-    return o;
-}
-
 class CopySafety : public CopyDialogTest {
 protected:
     // The program with a drive table of the test's own.

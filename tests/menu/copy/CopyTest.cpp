@@ -13,14 +13,6 @@ using namespace copytest;
 
 namespace {
 
-// The names of a folder's files (no folders).
-std::vector<std::string> FilesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::vector<std::string> Sorted(std::vector<std::string> v) {
     std::sort(v.begin(), v.end());
     return v;
@@ -121,18 +113,6 @@ TEST_F(CopyDialog, OkWorksWithTheRightButtonAndWhenReleasedAwayFromThePanel) {
     p->Release();
     EXPECT_EQ(ConfirmBoxes(), 0);
     EXPECT_EQ(ReadFile(hd / "OUT" / "ACT.MAP"), Bytes(700, 1));
-}
-
-// The order of the entries is the file system's; the tests take it from the search.
-struct Outcome {
-    std::vector<std::string> before, after;
-};
-Outcome Split(const std::vector<std::string>& order, const std::string& failing) {
-    Outcome o;
-    auto it = std::find(order.begin(), order.end(), failing);
-    o.before.assign(order.begin(), it);
-    if (it != order.end()) o.after.assign(it + 1, order.end());
-    return o;
 }
 
 TEST_F(CopyDialog, AFolderInALevelFolderStopsTheCopy) {
