@@ -89,13 +89,27 @@ e2e_cleanup() {
     return 0
 }
 
-# Starts Xvfb on a free display, which it writes to fd 3, and waits for it; exports DISPLAY, or
-# exits 77 (skipped) when the server did not start. Further arguments go to Xvfb.
+# Starts Xvfb on a free display and waits for it; exports DISPLAY, or exits 77 (skipped) when no
+# server started. Further arguments go to Xvfb.
+# The display is a random one of many, not the lowest free one: tests start and end servers all
+# the time, and a server that takes the number of one still shutting down may see its clients
+# reach the old one.
 start_xvfb() {  # screen (WxHxD) [Xvfb arguments]
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp "${@:2}" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    poll 30 file_has "$WORK/display" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 77; }
-    export DISPLAY=:$(head -n1 "$WORK/display")
+    local tries display
+    for tries in $(seq 20); do
+        display=$((1000 + (RANDOM * 32768 + RANDOM) % 29000))
+        [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] && continue
+        # -noreset: otherwise the server resets when its last client leaves (the poll below), and
+        # a program that connects during the reset is refused.
+        Xvfb ":$display" -screen 0 "$1" -nolisten tcp -noreset "${@:2}" >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        listening() { [ -S "/tmp/.X11-unix/X$display" ] || ! running "$XVFB_PID"; }
+        poll 30 listening
+        running "$XVFB_PID" && [ -S "/tmp/.X11-unix/X$display" ] && break
+        XVFB_PID=
+    done
+    [ -n "$XVFB_PID" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 77; }
+    export DISPLAY=:$display
     # The programs under test on X11 only: should SDL fail to open the display, they end with a
     # message instead of running unseen on another video driver.
     export SDL_VIDEODRIVER=x11

@@ -2,18 +2,18 @@
 // xdotool, its pixels read back with ImageMagick's import. Skipped where those tools are missing.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +22,8 @@
 extern char** environ;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool OnPath(const char* tool) {
     const std::string cmd = std::string("command -v ") + tool + " >/dev/null 2>&1";
@@ -128,18 +130,23 @@ protected:
     void SetUp() override {
         for (const char* tool : {"Xvfb", "xdotool", "import"})
             if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                                                 "1024x768x24", "-nolisten", "tcp"},
-                                        std::vector<std::string>{});
-        ::close(fds[1]);
-        ASSERT_TRUE(xvfb_->Started());
+        // A random display of many, not the lowest free one: other tests' servers come and go,
+        // and a server that takes the number of one still shutting down may see its clients
+        // reach the old one. -noreset: a client connecting while the server resets after its
+        // last client left would be refused.
+        std::random_device random;
         std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c = 0;
-        while (::poll(&p, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
+        for (int tries = 0; tries < 20 && number.empty(); ++tries) {
+            const std::string n = std::to_string(1000 + random() % 29000);
+            const std::string socket = "/tmp/.X11-unix/X" + n;
+            if (fs::exists("/tmp/.X" + n + "-lock") || fs::exists(socket)) continue;
+            xvfb_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", ":" + n, "-screen", "0", "1024x768x24",
+                                                                     "-nolisten", "tcp", "-noreset"},
+                                            std::vector<std::string>{});
+            if (!xvfb_->Started()) continue;
+            WaitFor([&] { return fs::exists(socket) || xvfb_->Exited(std::chrono::milliseconds(0)); });
+            if (fs::exists(socket) && !xvfb_->Exited(std::chrono::milliseconds(0))) number = n;
+        }
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
         env_ = "DISPLAY=:" + number + " ";
 

@@ -73,7 +73,7 @@ TEST(ScreenshotTest, EveryControlKindLooksLikeADialogOf1995) {
     int display = 90;
     while (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) ++display;
     const std::string name = ":" + std::to_string(display);
-    const pid_t xvfb = Spawn({"Xvfb", name, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {});
+    const pid_t xvfb = Spawn({"Xvfb", name, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"}, {});
     ASSERT_GT(xvfb, 0);
     const bool up = WaitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); }, 5000);
     if (!up) Stop(xvfb);
