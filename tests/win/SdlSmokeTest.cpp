@@ -219,6 +219,10 @@ TEST_F(SdlSmokeTestGoneWindow, AMessageToAGoneWindowDoesNotEndTheProgram) {
     Shell(env_ + "xdotool mousemove --sync 300 250 click 1");
     EXPECT_TRUE(WaitFor([&] { return ReadFile(result_) == "click 197 129\n"; })) << ReadFile(result_);
     EXPECT_FALSE(program_->Exited(std::chrono::milliseconds(0))) << "exit code " << program_->Code();
+    // The second click ends the program, which sends another such message on its way out.
+    Shell(env_ + "xdotool click 1");
+    ASSERT_TRUE(program_->Exited(std::chrono::seconds(10)));
+    EXPECT_EQ(program_->Code(), 0);
 }
 
 // The host's keys reach the program as the desktop's virtual keys, with the shift state and the

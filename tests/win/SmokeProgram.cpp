@@ -54,8 +54,9 @@ private:
 };
 
 // What SDL does to wake a thread that waits: a message to a window, here one that is already
-// gone, on the program's own connection. The error that comes back must not end the program.
-void SendToAGoneWindow() {
+// gone, on the program's own connection. The error that comes back must not end the program,
+// neither at once (sync) nor when it arrives while the program closes its connections.
+void SendToAGoneWindow(bool sync) {
     for (Uint32 id = 1; id < 16; ++id) {
         SDL_Window* sdl = SDL_GetWindowFromID(id);
         SDL_SysWMinfo info;
@@ -70,7 +71,7 @@ void SendToAGoneWindow() {
         e.xclient.window = gone;
         e.xclient.format = 32;
         XSendEvent(d, gone, False, NoEventMask, &e);
-        XSync(d, False);
+        if (sync) XSync(d, False);
         return;
     }
 }
@@ -89,9 +90,11 @@ int main(int argc, char** argv) {
     client.window = win::CreateWindow(&client, style, {100, 100, 100 + 200 + fm.left + fm.right, 100 + 150 + fm.top + fm.bottom}, argv[1]);
     win::ShowWindow(client.window, true);
     win::SetActiveWindow(client.window);
-    if (argc > 3 && std::strcmp(argv[3], "send-to-gone-window") == 0) SendToAGoneWindow();
+    const bool goneWindow = argc > 3 && std::strcmp(argv[3], "send-to-gone-window") == 0;
+    if (goneWindow) SendToAGoneWindow(true);
     win::Message m;
     while (win::GetMessage(m)) win::DispatchMessage(m);
+    if (goneWindow) SendToAGoneWindow(false);
     win::DestroyWindow(client.window);
     return m.code;
 }

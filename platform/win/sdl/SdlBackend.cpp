@@ -523,6 +523,7 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    HandleX11Errors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) {
             const char* display = SDL_getenv("DISPLAY");
@@ -546,7 +547,6 @@ std::unique_ptr<Backend> CreateSdlBackend(std::string* error) {
     }
     SDL_StartTextInput();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    HandleX11Errors();
     return std::make_unique<SdlBackend>(wake);
 }
 

@@ -126,6 +126,9 @@ int X11ConnectionFd(SDL_Window* w) {
 void HandleX11Errors() {
 #if defined(SDL_VIDEO_DRIVER_X11)
     XSetIOErrorHandler(OnIoError);
+    // Before SDL opens its connections: SDL puts a handler of its own in front of the one it
+    // finds and puts that one back when it closes them, so ours also sees the errors that arrive
+    // while SDL closes its connections at the end.
     if (XErrorHandler old = XSetErrorHandler(OnError); old != OnError) previousErrorHandler = old;
 #endif
 }

@@ -24,7 +24,8 @@ int X11ConnectionFd(SDL_Window* w);
 
 // From now on a broken X11 connection ends the program at once with a message, instead of
 // leaving it to Xlib, whose own ending runs the exit handlers, which wait on the dead connection;
-// and a wake-up that meets a window just destroyed no longer ends it as a protocol error.
+// and a wake-up that meets a window just destroyed no longer ends it as a protocol error. Called
+// before SDL's video starts.
 void HandleX11Errors();
 
 // Ends the program: the message on standard error and exit code 1, without exit handlers.
