@@ -53,27 +53,33 @@ private:
     int clicks_ = 0;
 };
 
+// The program's connection to the display, found through its window while that is there.
+Display* ProgramDisplay() {
+    static Display* display = nullptr;
+    for (Uint32 id = 1; id < 16 && !display; ++id) {
+        SDL_Window* sdl = SDL_GetWindowFromID(id);
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (sdl && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11) display = info.info.x11.display;
+    }
+    return display;
+}
+
 // What SDL does to wake a thread that waits: a message to a window, here one that is already
 // gone, on the program's own connection. The error that comes back must not end the program,
 // neither at once (sync) nor when it arrives while the program closes its connections.
 void SendToAGoneWindow(bool sync) {
-    for (Uint32 id = 1; id < 16; ++id) {
-        SDL_Window* sdl = SDL_GetWindowFromID(id);
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (!sdl || !SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11) continue;
-        Display* d = info.info.x11.display;
-        const ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-        XDestroyWindow(d, gone);
-        XEvent e;
-        std::memset(&e, 0, sizeof e);
-        e.xclient.type = ClientMessage;
-        e.xclient.window = gone;
-        e.xclient.format = 32;
-        XSendEvent(d, gone, False, NoEventMask, &e);
-        if (sync) XSync(d, False);
-        return;
-    }
+    Display* d = ProgramDisplay();
+    if (!d) return;
+    const ::Window gone = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(d, gone);
+    XEvent e;
+    std::memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = gone;
+    e.xclient.format = 32;
+    XSendEvent(d, gone, False, NoEventMask, &e);
+    if (sync) XSync(d, False);
 }
 
 }  // namespace
@@ -94,7 +100,7 @@ int main(int argc, char** argv) {
     if (goneWindow) SendToAGoneWindow(true);
     win::Message m;
     while (win::GetMessage(m)) win::DispatchMessage(m);
-    if (goneWindow) SendToAGoneWindow(false);
     win::DestroyWindow(client.window);
+    if (goneWindow) SendToAGoneWindow(false);
     return m.code;
 }
