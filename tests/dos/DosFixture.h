@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Dos.h"
 #include "TempFiles.h"
@@ -74,6 +75,21 @@ protected:
         d.hostRoot = root.string();
         d.label = label;
         dos::SetDrive(d);
+    }
+
+    // What a search finds, in its order; the first call's result and the one that ended it.
+    static std::vector<std::string> SearchNames(const std::string& pattern, unsigned attr, int* first = nullptr,
+                                                int* last = nullptr) {
+        std::vector<std::string> names;
+        dos::FindData f;
+        dos::Search* h = nullptr;
+        int e = dos::FindFirst(pattern, attr, f, h);
+        if (first) *first = e;
+        for (; e == 0; e = dos::FindNext(h, f)) names.push_back(f.name);
+        if (last) *last = e;
+        dos::FindClose(h);
+        EXPECT_EQ(h, nullptr);
+        return names;
     }
 
     fs::path fixed() const { return tmp_ / "fixed"; }

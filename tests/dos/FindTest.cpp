@@ -11,16 +11,11 @@ namespace {
 
 class FindTest : public DosTest {
 protected:
+    // A search that runs to its end: "no more files".
     std::vector<std::string> Names(const std::string& pattern, unsigned attr, int* firstResult = nullptr) {
-        std::vector<std::string> names;
-        dos::FindData f;
-        dos::Search* h = nullptr;
-        int e = dos::FindFirst(pattern, attr, f, h);
-        if (firstResult) *firstResult = e;
-        for (; e == 0; e = dos::FindNext(h, f)) names.push_back(f.name);
-        EXPECT_EQ(e, 18);
-        dos::FindClose(h);
-        EXPECT_EQ(h, nullptr);
+        int last = 0;
+        std::vector<std::string> names = SearchNames(pattern, attr, firstResult, &last);
+        EXPECT_EQ(last, 18);
         return names;
     }
     static std::vector<std::string> Sorted(std::vector<std::string> v) {

@@ -20,13 +20,7 @@ protected:
     fs::path outside() const { return cd().parent_path() / "outside"; }
 
     static std::vector<std::string> Names(const std::string& pattern, unsigned attr, int* first = nullptr) {
-        std::vector<std::string> names;
-        dos::FindData f;
-        dos::Search* h = nullptr;
-        int e = dos::FindFirst(pattern, attr, f, h);
-        if (first) *first = e;
-        for (; e == 0; e = dos::FindNext(h, f)) names.push_back(f.name);
-        dos::FindClose(h);
+        std::vector<std::string> names = SearchNames(pattern, attr, first);
         std::sort(names.begin(), names.end());
         return names;
     }
