@@ -133,11 +133,6 @@ TWKWIN_API std::int64_t DiskFree(int driveNumber);
 TWKWIN_API unsigned SetErrorMode(unsigned mode);
 TWKWIN_API unsigned GetErrorMode();
 
-// OEM character set conversion of a path (code page 437 on this machine: ANSI letters with no
-// OEM form keep their byte).
-TWKWIN_API std::string AnsiToOem(std::string_view ansi);
-TWKWIN_API std::string OemToAnsi(std::string_view oem);  // the way back, for names DOS is given
-
 // The program's ANSI code page: TWK_CODEPAGE, or the module's declaration, or from the locale
 // (Polish and other Central European locales 1250, else 1252).
 TWKWIN_API int AnsiCodePage();

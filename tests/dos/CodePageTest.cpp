@@ -29,16 +29,6 @@ TEST_F(CodePageTest, ChosenBySettingThenDeclarationThenLocale) {
     dos::DeclareCodePage(0);
 }
 
-TEST_F(CodePageTest, AnsiToOemMapsCharactersCodePage437Holds) {
-    EXPECT_EQ(dos::AnsiToOem("D:\\LEVELS\\A.TXT"), "D:\\LEVELS\\A.TXT");
-    // é, Ä, ß, £ in 1252 -> 437; the euro sign and Š have no OEM form and keep their byte.
-    EXPECT_EQ(dos::AnsiToOem("\xe9\xc4\xdf\xa3\x80\x8a"), "\x82\x8e\xe1\x9c\x80\x8a");
-    EXPECT_EQ(dos::OemToAnsi("\x82\x8e\xe1\x9c"), "\xe9\xc4\xdf\xa3");
-    ::setenv("TWK_CODEPAGE", "1250", 1);
-    // ą (0xB9 in 1250) has no OEM form; é (0xE9) has.
-    EXPECT_EQ(dos::AnsiToOem("\xb9\xe9"), "\xb9\x82");
-}
-
 TEST_F(CodePageTest, HostNamesFollowTheProgramsCodePage) {
     WriteFile(fixed() / "\xc5\x82\xc3\xb3\x64\xc5\xba.txt", "x");  // łódź.txt
     WriteFile(fixed() / "\xc3\xa4rger.txt", "x");                   // ärger.txt
